@@ -1,0 +1,41 @@
+# Two commands matter: `make run` builds and starts the program, `make test`
+# builds it and runs every test. Both first make sure the Debian packages the
+# build needs are there.
+
+BUILD      ?= build
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_ARGS ?=
+PACKAGES   := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
+
+.PHONY: run test build deps clean format tidy bench sanitize
+
+run: build
+	./$(BUILD)/zentavo
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+
+# Same tests with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize:
+	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DZENTAVO_SANITIZE=ON -DZENTAVO_BENCH=OFF $(CMAKE_ARGS)"
+
+bench: build
+	./$(BUILD)/bench/terminal_bench ./$(BUILD)/zentavo
+
+deps:
+	@./cmake/check-packages.sh $(PACKAGES)
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+tidy: build
+	clang-tidy -p $(BUILD) --quiet $$(git ls-files 'src/*.cpp')
+
+clean:
+	rm -rf build build-asan

@@ -1,0 +1,88 @@
+#include "input/console_services.h"
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "platform/video_memory.h"
+
+namespace {
+
+std::uint8_t NormalForeground = 7;
+std::uint8_t NormalBackground = 0;
+
+constexpr std::uint16_t kCursorHidden = 0x2000;
+constexpr std::uint16_t kCursorColour = 0x0607;
+constexpr std::uint16_t kCursorMono = 0x0B0C;
+constexpr std::uint8_t kPrinterReadyBits = PrinterBits::NotBusy | PrinterBits::Selected;
+constexpr std::uint8_t kFormFeed = 12;
+
+}  // namespace
+
+bool ReadKeyPress(std::uint8_t& Key, bool& Extended) {
+  if (!BiosKeyAvailable()) return false;
+  const BiosKey key = BiosReadKey();
+  if (key.ch != 0) {
+    Extended = false;
+    Key = key.ch;
+  } else {
+    Extended = true;
+    Key = key.scan;
+  }
+  return true;
+}
+
+bool PollKey(std::uint8_t& Key) { return DosDirectInput(Key); }
+
+void FlushKeyboard() {
+  while (BiosKeyAvailable(false)) BiosReadKey();
+}
+
+bool IsMonochrome() { return BiosVideoMode() == kMonoTextMode; }
+
+void SetCursorVisible(bool On) {
+  if (!On) {
+    SetBiosCursorShape(kCursorHidden);
+  } else {
+    SetBiosCursorShape(IsMonochrome() ? kCursorMono : kCursorColour);
+  }
+}
+
+bool CursorIsVisible() { return (BiosCursorShape() & kCursorHidden) == 0; }
+
+void SetBorderColor(std::uint8_t Color) { SetBiosBorderColor(Color); }
+
+bool PrinterReady() { return (PrinterStatus() & kPrinterReadyBits) == kPrinterReadyBits; }
+
+void PrinterFormFeed() {
+  if (!PrinterReady()) return;
+  PrinterPrintChar(kFormFeed);
+  PrinterFinishJob();  // one sheet, one print job
+}
+
+std::int16_t PrinterErrorCode() {
+  const std::uint8_t status = PrinterStatus();
+  if ((status & PrinterBits::OutOfPaper) != 0) return 159;
+  if ((status & PrinterBits::IoError) != 0) return 160;
+  return 0;
+}
+
+void WarningBeep() {
+  // The speaker's two-tone warning, played twice, is one ring of the terminal bell;
+  // the program still waits as long as the tones took.
+  constexpr int kWarningMs = 2 * (30 + 50 + 30);
+  Bell();
+  Delay(kWarningMs);
+}
+
+void CaptureTextColors() {
+  NormalForeground = TextAttr() & 0x0F;
+  NormalBackground = (TextAttr() >> 4) & 0x07;
+}
+
+void SetHighlight(bool On) {
+  if (On) {
+    SetTextAttr(static_cast<std::uint8_t>(NormalBackground | ((NormalForeground & 0x07) << 4)));
+  } else {
+    SetTextAttr(static_cast<std::uint8_t>(NormalForeground | (NormalBackground << 4)));
+  }
+}

@@ -1,0 +1,210 @@
+#include "input/number_field.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "input/amount_text.h"
+#include "input/console_services.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+bool Holds(std::string_view set, std::uint8_t key) {
+  return set.find(static_cast<char>(key)) != std::string_view::npos;
+}
+
+bool IsEndingKey(const NumberFieldRules& rules, std::uint8_t key, bool extended) {
+  if (extended) return rules.anyExtendedEnds || Holds(rules.endScans, key);
+  return Holds(rules.endChars, key);
+}
+
+bool IsAccepted(const NumberFieldRules& rules, std::uint8_t key) {
+  return (key >= '0' && key <= '9') || (key == '.' && rules.allowPoint) ||
+         (key == '-' && rules.allowMinus);
+}
+
+void Refuse(const NumberField& field) {
+  if (field.rules.beepOnRefusal) WarningBeep();
+}
+
+// Clears the field's maxLen + 1 cells and writes the text from the origin, or with
+// blanks before it up to maxLen characters when right-aligned. The text never grows
+// past maxLen + 1, so nothing is written outside the field.
+void DrawField(const NumberField& field) {
+  const auto cells = static_cast<std::size_t>(field.rules.maxLen + 1);
+  GotoXY(field.originX, field.originY);
+  WriteText(std::string(cells, ' '));
+  GotoXY(field.originX, field.originY);
+  std::string shown = field.text.substr(0, cells);
+  const auto width = static_cast<std::size_t>(field.rules.maxLen);
+  if (field.rules.align == FieldAlign::Right && shown.size() < width) {
+    shown.insert(0, width - shown.size(), ' ');
+  }
+  WriteText(shown);
+}
+
+// The text as typed, with its commas re-formed when the field shows them.
+void Regroup(NumberField& field, std::string text) {
+  if (field.rules.commas) text = InsertCommas(text);
+  StripSpaces(text);
+  field.text = std::move(text);
+}
+
+// The text in the form it is read back in: no commas, "0" before a leading point, no
+// trailing point.
+void Normalize(TextLine& text) {
+  text = RemoveCommas(text);
+  if (!text.empty() && text.front() == '.') text.insert(0, 1, '0');
+  if (!text.empty() && text.back() == '.') text.pop_back();
+}
+
+std::string_view SkipBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text;
+}
+
+double ReadReal(std::string_view text) {
+  text = SkipBlanks(text);
+  double value = 0;
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return 0;
+  return value;
+}
+
+std::int32_t ReadWhole(std::string_view text) {
+  text = SkipBlanks(text);
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return 0;
+  return value;
+}
+
+}  // namespace
+
+NumberFieldRules FormFieldRules(bool IsReal, bool WithCommas, int MaxLen) {
+  NumberFieldRules rules;
+  rules.maxLen = MaxLen;
+  rules.typeLimit = MaxLen;
+  rules.allowPoint = IsReal;
+  rules.commas = WithCommas;
+  return rules;
+}
+
+TextLine FormFieldText(double RealValue, std::int32_t LongValue, bool IsReal, bool WithCommas) {
+  TextLine text;
+  if (IsReal) {
+    if (RealValue != 0) text = FixedPointText(RealValue, 0, 2);
+  } else if (LongValue > 0) {
+    text = std::to_string(LongValue);
+  }
+  if (!text.empty() && WithCommas) text = InsertCommas(text);
+  return text;
+}
+
+NumberField OpenNumberField(const NumberFieldRules& rules, TextLine initialText) {
+  NumberField field;
+  field.rules = rules;
+  // The field and its text both stay within one line.
+  field.rules.maxLen = std::clamp(rules.maxLen, 0, static_cast<int>(kTextLineMax) - 1);
+  field.rules.typeLimit = std::clamp(rules.typeLimit, 0, field.rules.maxLen);
+  SetHighlight(true);
+  SetCursorVisible(true);
+  StripSpaces(initialText);
+  const auto width = static_cast<std::size_t>(field.rules.maxLen);
+  if (initialText.size() > width) {
+    initialText.resize(width);
+    field.cutAtEntry = true;
+  }
+  field.text = std::move(initialText);
+  field.originX = WhereX();
+  field.originY = WhereY();
+  DrawField(field);
+  return field;
+}
+
+bool NumberFieldKey(NumberField& field, std::uint8_t key, bool extended) {
+  if (field.done) return true;
+  field.lastKey = key;
+  field.extended = extended;
+  const bool ending = IsEndingKey(field.rules, key, extended);
+  const bool backspace = !extended && key == Char::Backspace;
+
+  if (field.fresh && backspace) {
+    field.fresh = false;  // the old text is edited from its end
+  } else if (field.fresh && !ending) {
+    // Any other first key replaces the old value, even one refused below; the field
+    // shows at once that it is empty.
+    field.fresh = false;
+    field.text.clear();
+    DrawField(field);
+  }
+
+  const auto length = static_cast<int>(field.text.size());
+  if (!extended && IsAccepted(field.rules, key) && length < field.rules.typeLimit) {
+    if ((key == '.' || key == '-') && Holds(field.text, key)) {
+      Refuse(field);
+      return false;
+    }
+    Regroup(field, RemoveCommas(field.text) + static_cast<char>(key));
+    DrawField(field);
+  } else if (ending) {
+    field.escaped = !extended && key == Char::Esc;
+    field.done = true;
+    Normalize(field.text);
+  } else if (backspace && !field.text.empty()) {
+    std::string text = RemoveCommas(field.text);
+    text.pop_back();
+    Regroup(field, std::move(text));
+    DrawField(field);
+  } else {
+    Refuse(field);
+  }
+  return field.done;
+}
+
+void RunNumberField(NumberField& field) {
+  std::uint8_t key = field.lastKey;
+  bool extended = field.extended;
+  while (!field.done) {
+    while (!ReadKeyPress(key, extended)) {
+    }
+    NumberFieldKey(field, key, extended);
+  }
+}
+
+void StoreFieldValue(const NumberField& field, bool IsReal, double& RealValue,
+                     std::int32_t& LongValue) {
+  // A shortened text the user did not touch would change the value on its own.
+  if (field.cutAtEntry && field.fresh) return;
+  if (IsReal) {
+    RealValue = ReadReal(field.text);
+  } else {
+    LongValue = ReadWhole(field.text);
+  }
+}
+
+void CloseNumberField(NumberField& field) {
+  SetHighlight(false);
+  if (field.rules.commas) field.text = InsertCommas(field.text);
+  DrawField(field);
+}
+
+void EditNumberField(double& RealValue, std::int32_t& LongValue, bool& Extended, bool& Escaped,
+                     std::uint8_t& LastKey, bool IsReal, bool WithCommas, int MaxLen) {
+  Escaped = false;
+  NumberField field = OpenNumberField(FormFieldRules(IsReal, WithCommas, MaxLen),
+                                      FormFieldText(RealValue, LongValue, IsReal, WithCommas));
+  LastKey = field.lastKey;
+  Extended = field.extended;
+  RunNumberField(field);
+  LastKey = field.lastKey;
+  Extended = field.extended;
+  Escaped = field.escaped;
+  StoreFieldValue(field, IsReal, RealValue, LongValue);
+  CloseNumberField(field);
+}

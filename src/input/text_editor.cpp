@@ -1,0 +1,91 @@
+#include "input/text_editor.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "input/amount_text.h"
+#include "input/console_services.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+constexpr char kMark = '_';
+constexpr std::uint8_t kFirstTypeable = 32;
+constexpr std::uint8_t kLastTypeable = 125;
+
+void WriteAt(int col, int row, std::string_view text) {
+  GotoXY(col, row);
+  WriteText(text);
+}
+
+bool ErasesLast(std::uint8_t key, bool extended) {
+  if (extended) return key == Scan::Left || key == Scan::Delete;
+  return key == Char::Backspace || key == Char::CtrlBackspace;
+}
+
+}  // namespace
+
+void EditTextField(std::uint8_t Col, std::uint8_t Row, TextLine& Text, std::int16_t MaxLen,
+                   bool UpperCase, bool& Escaped) {
+  Escaped = false;
+  bool done = false;
+  const auto width = static_cast<std::size_t>(std::clamp<int>(MaxLen, 0, kTextLineMax));
+  const std::string blank(width, ' ');
+  if (Text.size() > width) Text.resize(width);
+  const int x = Col + 1;
+
+  WriteAt(Col, Row, ":" + blank);
+  WriteAt(x, Row, Text.size() < width ? Text + kMark : Text);
+  TextLine work = Text;
+
+  std::uint8_t key = 0;
+  bool extended = false;
+  while (!done && !Escaped) {
+    while (!ReadKeyPress(key, extended)) {
+    }
+    if (!extended && key >= kFirstTypeable && key <= kLastTypeable) {
+      if (work.size() + 1 >= width) {
+        WarningBeep();
+        continue;
+      }
+      char typed = static_cast<char>(key);
+      if (UpperCase && typed >= 'a' && typed <= 'z') typed = UpperCaseText({&typed, 1}).front();
+      work += typed;
+      WriteAt(x, Row, work.size() < width ? work + kMark : work);
+    } else if (ErasesLast(key, extended)) {
+      if (work.empty()) {
+        WarningBeep();
+        continue;
+      }
+      work.pop_back();
+      // The mark moves back one cell; a blank wipes the old mark after it.
+      WriteAt(x, Row, work + kMark + (work.size() + 1 < width ? " " : ""));
+    } else if (!extended && key == Char::Enter) {
+      done = true;
+    } else if (!extended && key == Char::CtrlX) {
+      WriteAt(x, Row, blank);
+      work.clear();
+    } else if (!extended && key == Char::Esc) {
+      Escaped = true;
+    } else {
+      WarningBeep();
+    }
+  }
+  WriteAt(x, Row, blank);
+  WriteAt(x, Row, work);
+  if (done) Text = work;
+}
+
+bool FileExists(const TextLine& Name) {
+  if (Name.empty() || UpperCaseText(Name) == "PRN") return false;
+  std::error_code error;
+  if (std::filesystem::is_directory(Name, error)) return false;
+  std::FILE* file = std::fopen(Name.c_str(), "rb");
+  if (file == nullptr) return false;
+  std::fclose(file);
+  return true;
+}

@@ -1,0 +1,17 @@
+// The free-text line editor and the test that a file is already there.
+#pragma once
+
+#include <cstdint>
+
+#include "input/text_line.h"
+
+// Edits Text after the ":" at console column Col of Row: characters are added at the
+// end (at most MaxLen - 1), Backspace, Ctrl+Backspace, Left and Delete erase the last
+// one, Ctrl+X empties the line, Enter keeps the edit and Esc abandons it. An underscore
+// marks where the next character goes. Text longer than MaxLen is cut to it first.
+void EditTextField(std::uint8_t Col, std::uint8_t Row, TextLine& Text, std::int16_t MaxLen,
+                   bool UpperCase, bool& Escaped);
+
+// True when a file of that name can be opened for reading; never for an empty name,
+// a directory or the printer device "PRN".
+bool FileExists(const TextLine& Name);

@@ -1,0 +1,5 @@
+// The loan amortization calculator.
+#pragma once
+
+void InitLoanCalculator();
+void RunLoanCalculator();

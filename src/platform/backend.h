@@ -1,0 +1,34 @@
+// What a backend provides to the platform layer. Exactly one backend is linked into
+// a program: the terminal backend into zentavo, the headless backend into the tests
+// and benchmarks.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/keyboard.h"
+
+struct LocalDateTime {
+  int year = 0, month = 0, day = 0, dayOfWeek = 0;
+  int hour = 0, minute = 0, second = 0, hundredths = 0;
+};
+
+// True when the display is monochrome (mode 7); asked once when the program starts.
+bool BackendIsMonochrome();
+// Shows the screen memory, cursor and border; called each time the program waits.
+void BackendPresent();
+// Delivers the next key, waiting up to waitMs for one (0: no wait). shift tells
+// whether Shift was held with it.
+bool BackendNextKey(BiosKey& key, bool& shift, int waitMs);
+void BackendBell();
+void BackendSleep(int milliseconds);
+LocalDateTime BackendNow();
+// Memory available to a program started now, in kilobytes.
+long BackendAvailableMemoryKb();
+// Runs the user's shell interactively and takes the terminal back afterwards.
+void BackendRunShell();
+// Printer: BIOS-style status bits; a character sent to the print job (opened on the
+// first character); the job ended. Write and close return false on failure.
+std::uint8_t BackendPrinterStatus();
+bool BackendPrinterWrite(std::string_view bytes);
+bool BackendPrinterClose();

@@ -1,0 +1,48 @@
+// The text console: a window on the screen to which the cursor and all free-running
+// text are relative, a current text attribute, and the keyboard and speaker services
+// around it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Window in 1-based screen coordinates; the cursor moves to its (1, 1).
+void SetTextWindow(int left, int top, int right, int bottom);
+int WindowLeft();
+int WindowTop();
+int WindowRight();
+int WindowBottom();
+
+// Every cell of the window becomes a blank in the text attribute; cursor to (1, 1).
+void ClearWindow();
+
+// Cursor relative to the window; a position outside it is ignored.
+void GotoXY(int col, int row);
+int WhereX();
+int WhereY();
+
+std::uint8_t TextAttr();
+void SetTextAttr(std::uint8_t attr);
+
+// Writes at the hardware cursor with wrap and scroll inside the window; 13, 10, 7 and 8
+// act as carriage return, line feed, bell and backspace.
+void WriteText(std::string_view text);
+void WriteLine(std::string_view text = {});  // text, then carriage return and line feed
+
+void SetBreakCheck(bool on);
+bool BreakCheck();
+void SetConsoleSnowCheck(bool on);
+bool ConsoleSnowCheck();
+
+// Waits for a key; an extended key reads as 0 and then its scan code.
+std::uint8_t ReadConsoleKey();
+
+void Delay(int milliseconds);  // shows the screen, then waits
+void Bell();                   // one ring of the terminal bell
+
+// Console state back to its start: whole screen, attribute 7, cursor home.
+void ResetConsole();
+
+// The console as the program finds it at start: the display type asked of the
+// backend, a blank screen, the whole screen as the window.
+void StartConsole();

@@ -1,0 +1,62 @@
+// Control of the headless backend: scripted keys, counted time, the screen read back,
+// and recorders for the bell, the printer and the command interpreter.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/heap.h"
+
+struct HeadlessOptions {
+  bool monochrome = false;
+  std::size_t heapBudget = kHeapBudget;
+  LocalDateTime start{2026, 12, 22, 2, 10, 30, 0, 0};  // a Tuesday morning
+  std::uint8_t printerStatus = 0x90;                   // ready: not busy, selected
+  bool printerFails = false;                           // writes to the print job fail
+  long availableMemoryKb = 600;
+};
+
+// Thrown when the program waits for a key and the script has none left.
+struct ScriptExhausted {};
+
+// Fresh screen memory, BIOS data, console, keyboard, heap, clock and recorders.
+void HeadlessReset(const HeadlessOptions& options = {});
+
+// Appends a key script. Plain characters are typed as they stand (UTF-8, taken as
+// code page 437); braces name keys and actions:
+//   {Enter} {Esc} {Tab} {Bksp} {CtrlBksp} {Ctrl+X} {F1}..{F12} {Up} {Down} {Left}
+//   {Right} {PgUp} {PgDn} {Home} {End} {Ins} {Del} {ShiftEsc}
+//   {Key*3}      the key three times
+//   {Wait 500}   500 ms pass with no key
+//   {Snap}       the screen is recorded when the program next looks for a key
+//   {{           a literal "{"
+// Throws std::invalid_argument on an unknown name.
+void HeadlessQueueKeys(std::string_view script);
+bool HeadlessScriptDone();  // every key and wait of the script has been used
+
+// A screen image: 25 rows of 80 characters and attributes, with the cursor.
+struct ScreenImage {
+  std::string chars;  // kScreenRows * kScreenCols PC bytes
+  std::string attrs;  // the same count of attribute bytes
+  int cursorRow = 1, cursorCol = 1;
+  bool cursorShown = true;
+  std::uint8_t border = 0;
+};
+ScreenImage HeadlessScreen();
+const std::vector<ScreenImage>& HeadlessSnapshots();
+// The screen's text as 25 lines of UTF-8, each followed by a newline.
+std::string ScreenText(const ScreenImage& image);
+// One row (1-based) as UTF-8.
+std::string ScreenRowText(const ScreenImage& image, int row);
+std::uint8_t ScreenAttrAt(const ScreenImage& image, int row, int col);
+
+int HeadlessBellCount();
+long HeadlessElapsedMs();
+const std::string& HeadlessPrinterOutput();  // bytes sent to print jobs
+int HeadlessPrintJobs();                     // jobs ended
+int HeadlessShellRuns();
+void HeadlessSetPrinterStatus(std::uint8_t status);

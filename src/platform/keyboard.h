@@ -1,0 +1,42 @@
+// The keyboard as the BIOS and DOS present it: keys as (character, scan code) pairs.
+#pragma once
+
+#include <cstdint>
+
+// A key as the BIOS delivers it; ch is 0 for function and cursor keys.
+struct BiosKey {
+  std::uint8_t ch = 0;
+  std::uint8_t scan = 0;
+};
+
+// Scan codes of the extended keys.
+namespace Scan {
+inline constexpr std::uint8_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66,
+                              F9 = 67, F10 = 68, F11 = 133, F12 = 134;
+inline constexpr std::uint8_t Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79,
+                              Down = 80, PgDn = 81, Insert = 82, Delete = 83;
+}  // namespace Scan
+
+// Character codes the program acts on.
+namespace Char {
+inline constexpr std::uint8_t Backspace = 8, Tab = 9, Enter = 13, CtrlX = 24, Esc = 27,
+                              CtrlBackspace = 127;
+}  // namespace Char
+
+// Keystroke status (int 16h, 01h). With wait, a check that finds no key shows the
+// screen and waits up to 20 ms for input first, so polling loops stay idle.
+bool BiosKeyAvailable(bool wait = true);
+// Read keystroke (int 16h, 00h): waits for a key and takes it.
+BiosKey BiosReadKey();
+// Shift flags (int 16h, 02h) as they were with the last key read: bit 0 or 1 = Shift.
+std::uint8_t BiosShiftFlags();
+// Direct console input (int 21h, 06h): no wait; an extended key comes in two calls,
+// a 0 first (returned as false) and then its scan code.
+bool DosDirectInput(std::uint8_t& ch);
+
+// Empties the type-ahead buffer and the pending scan code.
+void ResetKeyboard();
+
+// Reads a key, waiting for one; an extended key reads as 0 and then, on the next
+// call, its scan code (shared with DosDirectInput).
+std::uint8_t DosReadKey();

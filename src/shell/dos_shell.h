@@ -1,0 +1,4 @@
+// The temporary exit to the command interpreter.
+#pragma once
+
+void RunDosShell();

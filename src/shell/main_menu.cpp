@@ -1,0 +1,185 @@
+#include "shell/main_menu.h"
+
+#include <array>
+#include <string_view>
+
+#include "cashflow/cashflow_calculators.h"
+#include "desktools/desk_tools.h"
+#include "input/console_services.h"
+#include "loan/loan_calculator.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "savings/savings_calculators.h"
+#include "screen/color_setup.h"
+#include "screen/windows.h"
+#include "shell/dos_shell.h"
+#include "shell/shared_state.h"
+
+namespace {
+
+constexpr std::size_t kItemCount = 6;
+constexpr std::uint8_t kMainWindowId = 1;
+constexpr int kItemColumn = 25;
+
+constexpr std::array<std::string_view, kItemCount> kItemTexts = {
+    "Loan Amortization Calculations", "Investment Calculations",  "Annuity Calculations",
+    "Investments with Withdrawals",   "Net Present Value",        "Internal Rate of Return",
+};
+
+// "══" in the bottom legend is the frame's own double line (code 205).
+constexpr std::string_view kBottomLegend =
+    " Colors \xCD\xCD Calendar \xCD\xCD Calculator \xCD\xCD Help \xCD\xCD System \xCD\xCD FF "
+    "\xCD\xCD Exit To Dos ";
+constexpr std::string_view kKeyLine =
+    "     F1         F2           F3         F5       F6     F10     Shift Esc";
+
+std::uint8_t selectedItem = 1;
+std::array<std::uint8_t, kItemCount> itemRow{};
+KeyPress menuKey;
+bool exitRequested = false;
+
+std::size_t ItemIndex() { return static_cast<std::size_t>(selectedItem - 1); }
+
+void DrawItem(bool highlighted) {
+  GotoXY(kItemColumn, itemRow[ItemIndex()]);
+  if (highlighted) SetHighlight(true);
+  WriteLine(kItemTexts[ItemIndex()]);
+  if (highlighted) SetHighlight(false);
+}
+
+// F1 on a colour display: new colours, and every window rebuilt in them.
+void ChangeColors() {
+  CloseWindow();
+  ColorSetupDialog();
+  ClearCalculatorWindowFlags();
+  ClearWindow();
+  SetBorderColor(ColorSettings().ScreenBorderColor);
+  SetTextAttr(ColorSettings().TextAttribute);
+  CaptureTextColors();
+  InitWindows(TextAttr(), true);
+  DrawMainScreen();
+  SetCursorVisible(false);
+}
+
+void RunSelectedCalculator() {
+  switch (selectedItem) {
+    case 1:
+      RunLoanCalculator();
+      break;
+    case 2:
+      RunInvestmentCalculator();
+      break;
+    case 3:
+      RunAnnuityCalculator();
+      break;
+    case 4:
+      RunWithdrawalCalculator();
+      break;
+    case 5:
+      RunNetPresentValue();
+      break;
+    case 6:
+      RunInternalRateOfReturn();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::uint8_t SelectedItem() { return selectedItem; }
+bool ExitRequested() { return exitRequested; }
+
+void DrawMainScreen() {
+  SetNextWindowModes(0);
+  OpenWindow(1, 1, 25, 80, TextAttr(), TextAttr(), 3, kMainWindowId);
+  WriteWindowTitle(4, 11, " Zentavo II ");
+  GotoXY(1, 23);
+  WriteText(kKeyLine);
+  WriteWindowTitle(5, 11, kBottomLegend);
+  GotoXY(1, 4);
+  for (std::size_t i = 0; i < kItemCount; ++i) {
+    GotoXY(kItemColumn, WhereY());
+    itemRow[i] = static_cast<std::uint8_t>(WhereY());
+    WriteText(kItemTexts[i]);
+    WriteText("\n");
+    WriteLine();
+  }
+  GotoXY(kItemColumn, itemRow[ItemIndex()]);
+  SetHighlight(true);
+  WriteText(kItemTexts[ItemIndex()]);
+  SetHighlight(false);
+  GotoXY(13, 18);
+  WriteLine("   Use Cursor Up And Cursor Down To Move Lighted Bar");
+  GotoXY(13, WhereY() + 1);
+  WriteLine("            Press Enter To Select Function");
+}
+
+void RunMainMenu() {
+  exitRequested = false;
+  do {
+    while (!ReadKeyPress(menuKey.Key, menuKey.Extended)) {
+    }
+    DrawItem(false);
+    // Only the code is compared, so ";" acts as F1, "P" as cursor down, and so on.
+    switch (menuKey.Key) {
+      case Char::Esc:
+        exitRequested = true;
+        break;
+      case Scan::F1:
+        if (!IsMonochrome()) ChangeColors();
+        break;
+      case Scan::F2:
+        ShowCalendar(23, 4, StartMonth(), StartYear());
+        break;
+      case Scan::F3:
+        ShowCalculator(17, 4);
+        break;
+      case Scan::F5:
+        break;
+      case Scan::F6:
+        RunDosShell();
+        break;
+      case Scan::F10:
+        PrinterFormFeed();
+        break;
+      case Scan::Down:
+        selectedItem = selectedItem == kItemCount ? 1 : static_cast<std::uint8_t>(selectedItem + 1);
+        break;
+      case Scan::Up:
+        selectedItem = selectedItem == 1 ? kItemCount : static_cast<std::uint8_t>(selectedItem - 1);
+        break;
+      default:
+        break;
+    }
+    DrawItem(true);
+  } while (menuKey.Key != Char::Enter && !exitRequested);
+}
+
+bool ShiftHeld() { return (BiosShiftFlags() & 0x03) != 0; }
+
+void RunMainBody() {
+  SetBreakCheck(false);
+  SetBorderColor(ColorSettings().ScreenBorderColor);
+  SetTextAttr(ColorSettings().TextAttribute);
+  CaptureTextColors();
+  SetCursorVisible(false);
+  selectedItem = 1;
+  exitRequested = false;
+  DrawMainScreen();
+  while (true) {
+    ShowWindow(kMainWindowId);
+    RunMainMenu();
+    SetCursorVisible(true);
+    if (!exitRequested) {
+      HideWindow();
+      RunSelectedCalculator();
+    }
+    SetCursorVisible(false);
+    if (ShiftHeld() && exitRequested) break;
+  }
+  SetCursorVisible(true);
+  CloseWindow();
+  SetBorderColor(0);
+}

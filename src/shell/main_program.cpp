@@ -1,0 +1,46 @@
+#include "shell/main_program.h"
+
+#include "cashflow/cashflow_calculators.h"
+#include "desktools/desk_tools.h"
+#include "input/console_services.h"
+#include "loan/loan_calculator.h"
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "savings/savings_calculators.h"
+#include "screen/color_setup.h"
+#include "screen/video.h"
+#include "shell/main_menu.h"
+#include "shell/shared_state.h"
+
+namespace {
+
+// Payments start in the month after today.
+void SetStartMonthFromToday() {
+  const DosDate today = GetDate();
+  if (today.month == 12) {
+    SetStartMonth(1);
+    SetStartYear(today.year + 1);
+  } else {
+    SetStartMonth(today.month + 1);
+    SetStartYear(today.year);
+  }
+}
+
+}  // namespace
+
+int ZentavoMain() {
+  StartConsole();
+  DetectVideo();
+  CaptureTextColors();
+  ClearCalculatorWindowFlags();
+  SetStartMonthFromToday();
+  StartSettings();
+  InitDeskTools();
+  InitWithdrawalCalculator();
+  InitAnnuityCalculator();
+  InitInvestmentCalculator();
+  InitCashFlows();
+  InitLoanCalculator();
+  RunMainBody();
+  return 0;
+}

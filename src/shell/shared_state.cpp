@@ -1,0 +1,25 @@
+#include "shell/shared_state.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+std::int32_t startMonth = 1;
+std::int32_t startYear = 2000;
+std::array<bool, 4> windowBuilt{};
+
+}  // namespace
+
+std::int32_t StartMonth() { return startMonth; }
+std::int32_t StartYear() { return startYear; }
+void SetStartMonth(std::int32_t month) { startMonth = month; }
+void SetStartYear(std::int32_t year) { startYear = year; }
+
+bool CalculatorWindowBuilt(Calculator which) {
+  return windowBuilt[static_cast<std::size_t>(which)];
+}
+void SetCalculatorWindowBuilt(Calculator which, bool built) {
+  windowBuilt[static_cast<std::size_t>(which)] = built;
+}
+void ClearCalculatorWindowFlags() { windowBuilt.fill(false); }

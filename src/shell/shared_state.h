@@ -1,0 +1,16 @@
+// State the main program keeps for the whole run and shares with the calculators.
+#pragma once
+
+#include <cstdint>
+
+// Month (1-12) and year on which a loan's payments start; the calendar opens on them.
+std::int32_t StartMonth();
+std::int32_t StartYear();
+void SetStartMonth(std::int32_t month);
+void SetStartYear(std::int32_t year);
+
+// The calculators that keep their window hidden between visits.
+enum class Calculator { Loan, Investment, Annuity, Withdrawal };
+bool CalculatorWindowBuilt(Calculator which);
+void SetCalculatorWindowBuilt(Calculator which, bool built);
+void ClearCalculatorWindowFlags();

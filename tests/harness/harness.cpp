@@ -1,0 +1,171 @@
+#include "harness/harness.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/video_memory.h"
+#include "shell/main_program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path MakeTempDir() {
+  std::string pattern = (fs::temp_directory_path() / "zentavo-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
+  return pattern;
+}
+
+class WorkingDirectory {
+ public:
+  explicit WorkingDirectory(const fs::path& dir) : old_(fs::current_path()) { fs::current_path(dir); }
+  ~WorkingDirectory() { fs::current_path(old_); }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+ private:
+  fs::path old_;
+};
+
+}  // namespace
+
+ProgramRun::ProgramRun(const HeadlessOptions& options, bool withSettingsFile)
+    : options_(options), dir_(MakeTempDir()) {
+  // Light gray on blue, blue border, white on red frames, no snow.
+  if (withSettingsFile) WriteFile("Zentavo2.DAT", std::string("\x17\x01\x4F\x01", 4));
+}
+
+ProgramRun::~ProgramRun() {
+  std::error_code ec;
+  fs::remove_all(dir_, ec);
+}
+
+void ProgramRun::WriteFile(const std::string& name, const std::string& bytes) {
+  std::ofstream out(dir_ / name, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string ProgramRun::ReadFile(const std::string& name) const {
+  std::ifstream in(dir_ / name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool ProgramRun::HasFile(const std::string& name) const { return fs::exists(dir_ / name); }
+
+ProgramRun& ProgramRun::Run(std::string_view script) {
+  HeadlessReset(options_);
+  HeadlessQueueKeys(script);
+  {
+    WorkingDirectory cwd(dir_);
+    try {
+      exitCode_ = ZentavoMain();
+      ended_ = true;
+    } catch (const ScriptExhausted&) {
+      ended_ = false;
+    }
+  }
+  scriptUsed_ = HeadlessScriptDone();
+  screen_ = HeadlessScreen();
+  snaps_ = HeadlessSnapshots();
+  bells_ = HeadlessBellCount();
+  return *this;
+}
+
+const ScreenImage& ProgramRun::Snap(std::size_t i) const {
+  if (i >= snaps_.size()) throw std::out_of_range("no such snapshot; add {Snap} to the script");
+  return snaps_[i];
+}
+
+::testing::AssertionResult ProgramEnded(const ProgramRun& run) {
+  if (run.Ended()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the program waited for a key the script did not give; "
+                                          "it stopped on this screen:\n"
+                                       << ScreenText(run.Screen());
+}
+
+std::string GoldenText(const ScreenImage& image) {
+  std::map<std::uint8_t, char> letters;
+  std::string legend;
+  std::string attrLines;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    for (int c = 1; c <= kScreenCols; ++c) {
+      const std::uint8_t a = ScreenAttrAt(image, r, c);
+      auto it = letters.find(a);
+      if (it == letters.end()) {
+        const std::size_t n = letters.size();
+        const char letter = static_cast<char>(n < 26 ? 'a' + n : 'A' + (n - 26));
+        it = letters.emplace(a, letter).first;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02X", a);
+        legend += std::string(1, letter) + " " + hex + "\n";
+      }
+      attrLines += it->second;
+    }
+    attrLines += '\n';
+  }
+  return ScreenText(image) + "--- attributes\n" + attrLines + "--- legend\n" + legend;
+}
+
+::testing::AssertionResult MatchesGolden(const ScreenImage& image, const std::string& path) {
+  const fs::path file = fs::path(ZENTAVO_TEST_DIR) / path;
+  const std::string actual = GoldenText(image);
+  const char* update = std::getenv("ZENTAVO_UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << actual;
+    return ::testing::AssertionSuccess();
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    return ::testing::AssertionFailure() << "no golden file " << file
+                                         << " (run with ZENTAVO_UPDATE_GOLDEN=1 to write it); screen:\n"
+                                         << actual;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (s.str() == actual) return ::testing::AssertionSuccess();
+  std::istringstream want(s.str()), got(actual);
+  std::string w, g;
+  int line = 1;
+  while (std::getline(want, w) && std::getline(got, g) && w == g) ++line;
+  return ::testing::AssertionFailure() << "screen differs from " << path << " at line " << line
+                                       << "\n  golden: " << w << "\n  actual: " << g
+                                       << "\nwhole screen:\n"
+                                       << actual;
+}
+
+::testing::AssertionResult SameScreen(const ScreenImage& a, const ScreenImage& b) {
+  std::ostringstream diff;
+  int count = 0;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    for (int c = 1; c <= kScreenCols; ++c) {
+      const std::size_t i = static_cast<std::size_t>((r - 1) * kScreenCols + (c - 1));
+      if (a.chars[i] != b.chars[i] || a.attrs[i] != b.attrs[i]) {
+        if (count++ < 5) {
+          diff << " (row " << r << ", col " << c << ": " << int(static_cast<std::uint8_t>(a.chars[i]))
+               << "/" << std::hex << int(static_cast<std::uint8_t>(a.attrs[i])) << " vs "
+               << std::dec << int(static_cast<std::uint8_t>(b.chars[i])) << "/" << std::hex
+               << int(static_cast<std::uint8_t>(b.attrs[i])) << std::dec << ")";
+        }
+      }
+    }
+  }
+  if (count == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << count << " cells differ:" << diff.str() << "\nfirst:\n"
+                                       << ScreenText(a) << "second:\n"
+                                       << ScreenText(b);
+}
+
+void FillScreenWithPattern() {
+  std::uint8_t* mem = ScreenMemory();
+  for (int i = 0; i < kScreenRows * kScreenCols; ++i) {
+    mem[2 * i] = static_cast<std::uint8_t>('!' + (i * 7) % 90);
+    mem[2 * i + 1] = static_cast<std::uint8_t>((i * 13) % 256);
+  }
+}

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "input/console_services.h"
+#include "platform/console.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+TEST(ConsoleServicesTest, HighlightSwapsTheCapturedColours) {
+  struct Case {
+    std::uint8_t normal, highlight;
+  };
+  // Yellow on blue highlights as blue on brown: a bright foreground loses its bright bit.
+  const Case cases[] = {{0x1E, 0x61}, {0x17, 0x71}, {0x9F, 0x71}, {0x70, 0x07}};
+  for (const Case& c : cases) {
+    HeadlessReset();
+    SetTextAttr(c.normal);
+    CaptureTextColors();
+    SetHighlight(true);
+    EXPECT_EQ(TextAttr(), c.highlight) << int(c.normal);
+    SetHighlight(false);
+    EXPECT_EQ(TextAttr(), c.normal & 0x7F) << "the blink bit is cleared";
+  }
+}
+
+TEST(ConsoleServicesTest, CursorShapeFollowsTheDisplay) {
+  HeadlessReset();
+  SetCursorVisible(false);
+  EXPECT_FALSE(CursorIsVisible());
+  SetCursorVisible(true);
+  EXPECT_TRUE(CursorIsVisible());
+  EXPECT_FALSE(IsMonochrome());
+  HeadlessOptions mono;
+  mono.monochrome = true;
+  HeadlessReset(mono);
+  EXPECT_TRUE(IsMonochrome());
+}
+
+TEST(ConsoleServicesTest, PrinterStatusAndFormFeed) {
+  struct Case {
+    std::uint8_t status;
+    bool ready;
+    std::int16_t error;
+  };
+  const Case cases[] = {
+      {0x90, true, 0}, {0x10, false, 0}, {0x80, false, 0}, {0x28, false, 159}, {0x08, false, 160}};
+  for (const Case& c : cases) {
+    HeadlessOptions options;
+    options.printerStatus = c.status;
+    HeadlessReset(options);
+    EXPECT_EQ(PrinterReady(), c.ready) << int(c.status);
+    EXPECT_EQ(PrinterErrorCode(), c.error) << int(c.status);
+    PrinterFormFeed();
+    EXPECT_EQ(HeadlessPrinterOutput(), c.ready ? "\f" : "") << int(c.status);
+    EXPECT_EQ(HeadlessPrintJobs(), c.ready ? 1 : 0);
+  }
+}
+
+TEST(ConsoleServicesTest, WarningBeepRingsOnceAndTakesItsTime) {
+  HeadlessReset();
+  WarningBeep();
+  EXPECT_EQ(HeadlessBellCount(), 1);
+  EXPECT_EQ(HeadlessElapsedMs(), 220);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "harness/harness.h"
+
+namespace {
+
+constexpr std::uint8_t kNormal = 0x17;  // light gray on blue, from the settings file
+constexpr std::uint8_t kBar = 0x71;     // the same pair swapped
+
+// The screen row of the item under the bar, found by its colours.
+int BarRow(const ScreenImage& s) {
+  int found = 0;
+  for (int row = 5; row <= 15; row += 2) {
+    if (ScreenAttrAt(s, row, 26) == kBar) found = found == 0 ? row : -1;
+  }
+  return found;
+}
+
+TEST(MainMenuTest, MainScreenMatchesItsGolden) {
+  ProgramRun run;
+  run.Run("");
+  ASSERT_FALSE(run.Ended());
+  const ScreenImage& s = run.Screen();
+  EXPECT_EQ(ScreenRowText(s, 1).substr(34, 12), " Zentavo II ");
+  EXPECT_EQ(ScreenRowText(s, 5).substr(25, 30), "Loan Amortization Calculations");
+  EXPECT_EQ(ScreenRowText(s, 15).substr(25, 23), "Internal Rate of Return");
+  EXPECT_EQ(BarRow(s), 5);
+  EXPECT_FALSE(s.cursorShown);
+  EXPECT_EQ(s.border, 1);
+  EXPECT_TRUE(MatchesGolden(s, "shell/golden/main_screen.txt"));
+}
+
+TEST(MainMenuTest, BarMovesAndWraps) {
+  struct Case {
+    const char* script;
+    int row;
+  };
+  const Case cases[] = {
+      {"{Down}", 7},  {"{Down*5}", 15}, {"{Down*6}", 5}, {"{Up}", 15}, {"{Up*2}", 13},
+      {"P", 7},       {"PPH", 7},       {"H", 15},       {"{Down}{Left}{F12}x", 7},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run;
+    run.Run(c.script);
+    EXPECT_EQ(BarRow(run.Screen()), c.row) << c.script;
+    EXPECT_EQ(ScreenAttrAt(run.Screen(), 5, 26), c.row == 5 ? kBar : kNormal) << c.script;
+  }
+}
+
+TEST(MainMenuTest, EnterReturnsToTheMenuAsItWas) {
+  ProgramRun run;
+  run.Run("{Down*2}{Snap}{Enter}{Snap}{Down}{Snap}{Enter}{Snap}");
+  ASSERT_EQ(run.SnapCount(), 4u);
+  EXPECT_TRUE(SameScreen(run.Snap(0), run.Snap(1)));
+  EXPECT_EQ(BarRow(run.Snap(1)), 9);
+  EXPECT_TRUE(SameScreen(run.Snap(2), run.Snap(3)));
+  EXPECT_EQ(BarRow(run.Snap(3)), 11);
+}
+
+TEST(MainMenuTest, EscAloneChangesNothing) {
+  ProgramRun run;
+  run.Run("{Down}{Snap}{Esc}{Snap}");
+  EXPECT_FALSE(run.Ended());
+  EXPECT_TRUE(SameScreen(run.Snap(0), run.Snap(1)));
+}
+
+TEST(MainMenuTest, ShiftEscEndsTheProgram) {
+  ProgramRun run;
+  run.Run("{Down}{ShiftEsc}");
+  ASSERT_TRUE(ProgramEnded(run));
+  EXPECT_EQ(run.ExitCode(), 0);
+  const ScreenImage& s = run.Screen();
+  EXPECT_TRUE(s.cursorShown);
+  EXPECT_EQ(s.border, 0);
+  // The main window is gone: the base screen, cleared in the text colours, is back.
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(ScreenRowText(s, row), std::string(80, ' ')) << row;
+    EXPECT_EQ(ScreenAttrAt(s, row, 40), kNormal);
+  }
+}
+
+TEST(MainMenuTest, FormFeedGoesOnlyToAReadyPrinter) {
+  for (const char* key : {"{F10}", "D"}) {
+    ProgramRun ready;
+    ready.Run(key);
+    EXPECT_EQ(HeadlessPrinterOutput(), "\f") << key;
+
+    HeadlessOptions offline;
+    offline.printerStatus = 0x10;
+    ProgramRun notReady(offline);
+    notReady.Run(key);
+    EXPECT_EQ(HeadlessPrinterOutput(), "") << key;
+  }
+}
+
+TEST(MainMenuTest, CommandKeysLeaveTheMenuAsItWas) {
+  // Each command returns to the menu with the bar where it was and the screen intact.
+  for (const char* key : {"{F2}", "<", "{F3}", "=", "{F5}", "?", "{F6}", "@", "{F1}", ";"}) {
+    ProgramRun run;
+    run.Run(std::string("{Down}{Snap}") + key + "{Snap}");
+    ASSERT_EQ(run.SnapCount(), 2u) << key;
+    EXPECT_TRUE(SameScreen(run.Snap(0), run.Snap(1))) << key;
+  }
+}
+
+}  // namespace
