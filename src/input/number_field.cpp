@@ -63,7 +63,8 @@ void Normalize(TextLine& text) {
 }
 
 std::string_view SkipBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.front() == ' ')
+    text.remove_prefix(1);
   return text;
 }
 
@@ -194,11 +195,12 @@ void CloseNumberField(NumberField& field) {
   DrawField(field);
 }
 
-void EditNumberField(double& RealValue, std::int32_t& LongValue, bool& Extended, bool& Escaped,
-                     std::uint8_t& LastKey, bool IsReal, bool WithCommas, int MaxLen) {
+void EditNumberFieldWith(const NumberFieldRules& rules, double& RealValue, std::int32_t& LongValue,
+                         bool& Extended, bool& Escaped, std::uint8_t& LastKey, bool IsReal,
+                         bool WithCommas) {
   Escaped = false;
-  NumberField field = OpenNumberField(FormFieldRules(IsReal, WithCommas, MaxLen),
-                                      FormFieldText(RealValue, LongValue, IsReal, WithCommas));
+  NumberField field =
+      OpenNumberField(rules, FormFieldText(RealValue, LongValue, IsReal, WithCommas));
   LastKey = field.lastKey;
   Extended = field.extended;
   RunNumberField(field);
@@ -207,4 +209,10 @@ void EditNumberField(double& RealValue, std::int32_t& LongValue, bool& Extended,
   Escaped = field.escaped;
   StoreFieldValue(field, IsReal, RealValue, LongValue);
   CloseNumberField(field);
+}
+
+void EditNumberField(double& RealValue, std::int32_t& LongValue, bool& Extended, bool& Escaped,
+                     std::uint8_t& LastKey, bool IsReal, bool WithCommas, int MaxLen) {
+  EditNumberFieldWith(FormFieldRules(IsReal, WithCommas, MaxLen), RealValue, LongValue, Extended,
+                      Escaped, LastKey, IsReal, WithCommas);
 }

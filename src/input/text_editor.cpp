@@ -52,9 +52,8 @@ void EditTextField(std::uint8_t Col, std::uint8_t Row, TextLine& Text, std::int1
         WarningBeep();
         continue;
       }
-      char typed = static_cast<char>(key);
-      if (UpperCase && typed >= 'a' && typed <= 'z') typed = UpperCaseText({&typed, 1}).front();
-      work += typed;
+      const std::string typed(1, static_cast<char>(key));
+      work += UpperCase ? UpperCaseText(typed) : typed;
       WriteAt(x, Row, work.size() < width ? work + kMark : work);
     } else if (ErasesLast(key, extended)) {
       if (work.empty()) {

@@ -1,0 +1,103 @@
+#include "input/amount_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+TEST(AmountTextTest, FormatAmount) {
+  struct Case {
+    double value;
+    std::uint8_t width;
+    std::uint8_t decimals;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {1234567.891, 15, 2, "   1,234,567.89"},
+      {-1234.5, 12, 2, "   -1,234.50"},
+      {1000, 8, 0, "   1,000"},
+      {1234.5, 6, 2, "1,234.50"},  // wider than its width
+      {999.99, 8, 2, "  999.99"},
+      {1234567, 0, 0, "1,234,567"},
+      {12345678.9, 11, 2, "12,345,678.90"},  // filled the width: grows by the commas
+      {123456.78, 10, 2, "123,456.78"},      // one leading blank given up
+      {-1234567, 9, 0, "-1,234,567"},
+      {-999, 0, 0, "-999"},
+      {123, 0, 0, "123"},
+      {0, 8, 2, "    0.00"},
+      {-0.001, 6, 2, "  0.00"},  // shows as zero, so no minus sign
+      {8.126, 0, 2, "8.13"},
+      {1.5, 0, 30, "1.500000000000000000000000"},  // at most 24 decimals
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatAmount(c.value, c.width, c.decimals), c.expected)
+        << c.value << " width " << int{c.width} << " decimals " << int{c.decimals};
+  }
+}
+
+TEST(AmountTextTest, FormatAmountCutsToOneLine) {
+  EXPECT_EQ(FormatAmount(1e100, 0, 0).size(), 80U);
+  EXPECT_EQ(FormatAmount(1, 100, 2).size(), 80U);
+}
+
+TEST(AmountTextTest, FixedPointText) {
+  EXPECT_EQ(FixedPointText(3.14159, 3, 2), "3.14");
+  EXPECT_EQ(FixedPointText(0, 3, 2), "0.00");
+  EXPECT_EQ(FixedPointText(12.5, 8, 2), "   12.50");
+  EXPECT_EQ(FixedPointText(1234567, 0, 2), "1234567.00");
+}
+
+TEST(AmountTextTest, InsertCommas) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"1234567", "1,234,567"},
+      {"12,34", "1,234"},  // old commas are placed anew
+      {"1234.", "1,234."},
+      {"123-", "-123"},  // a minus sign moves to the front
+      {"12-34", "-1,234"},
+      {"  1234", "  1,234"},  // leading blanks stop the grouping and stay
+      {".5", ".5"},
+      {"", ""},
+      {"-", "-"},
+      {"1234.5678", "1,234.5678"},  // no grouping after the point
+      {"123", "123"},
+      {"1234567890", "1,234,567,890"},
+      {"-1234567.891", "-1,234,567.891"},
+  };
+  for (const Case& c : cases) {
+    const TextLine once = InsertCommas(c.text);
+    EXPECT_EQ(once, c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(InsertCommas(once), once) << '"' << c.text << '"';
+  }
+}
+
+TEST(AmountTextTest, RemoveCommasStripSpacesUpperCase) {
+  EXPECT_EQ(RemoveCommas("1,234,567.89"), "1234567.89");
+  EXPECT_EQ(RemoveCommas("no commas"), "no commas");
+
+  TextLine text = "  1,234  ";
+  StripSpaces(text);
+  EXPECT_EQ(text, "1,234");
+  text = "1 2 3";
+  StripSpaces(text);
+  EXPECT_EQ(text, "123");
+
+  EXPECT_EQ(UpperCaseText("report1.txt"), "REPORT1.TXT");
+  EXPECT_EQ(UpperCaseText("a-z {}~ 09 @"), "A-Z {}~ 09 @");
+  EXPECT_EQ(UpperCaseText("\x84\x81"), "\x84\x81");  // accented letters stay
+}
+
+TEST(AmountTextTest, Power) {
+  EXPECT_NEAR(Power(2, 10), 1024, 1e-9);
+  EXPECT_NEAR(Power(1.01, 12), std::pow(1.01, 12), 1e-12);
+  EXPECT_NEAR(Power(1.005, -360), std::pow(1.005, -360), 1e-12);
+  EXPECT_DOUBLE_EQ(Power(7.5, 0), 1);
+  EXPECT_DOUBLE_EQ(Power(0, 2), 0);
+}
+
+}  // namespace
