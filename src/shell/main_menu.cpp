@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "savings/savings_calculators.h"
 #include "screen/color_setup.h"
+#include "screen/message_box.h"
 #include "screen/windows.h"
 #include "shell/dos_shell.h"
 #include "shell/shared_state.h"
@@ -32,6 +33,34 @@ constexpr std::string_view kBottomLegend =
     "\xCD\xCD Exit To Dos ";
 constexpr std::string_view kKeyLine =
     "     F1         F2           F3         F5       F6     F10     Shift Esc";
+
+// F5: what the six calculators are for. The bullet is character 175.
+const TextBlock MainHelpText = {
+    " Zentavo II by Orvane ",
+    " Press Any Key To Continue ",
+    "",
+    "       This program is meant to help you analyze six kinds of financial ",
+    "       transactions.  They are: ",
+    "",
+    "    \xAF  Loan Amortization Calculations.  These cover standard loans, credit ",
+    "       cards, etc. ",
+    "",
+    "    \xAF  Investment Calculations.  Calculations involving a fixed investment.",
+    "",
+    "    \xAF  Annuity Calculations.  Calculations involving a fixed",
+    "       recurring deposit to an account.",
+    "",
+    "    \xAF  Investments with Withdrawals.  Calculations involving a",
+    "       fixed investment from which you make withdrawals.",
+    "",
+    "    \xAF  Net Present Value.  Solve for the discounted value of a series of",
+    "       cash flows.",
+    "",
+    "    \xAF  Internal Rate of Return.  Solve for the discount rate that equates",
+    "       the present value of a project's predicted cash flows with the",
+    "       initial investment.",
+    "",
+};
 
 std::uint8_t selectedItem = 1;
 std::array<std::uint8_t, kItemCount> itemRow{};
@@ -94,10 +123,10 @@ bool ExitRequested() { return exitRequested; }
 void DrawMainScreen() {
   SetNextWindowModes(0);
   OpenWindow(1, 1, 25, 80, TextAttr(), TextAttr(), 3, kMainWindowId);
-  WriteWindowTitle(4, 11, " Zentavo II ");
+  WriteWindowTitle(kTopLine, kCentred, " Zentavo II ");
   GotoXY(1, 23);
   WriteText(kKeyLine);
-  WriteWindowTitle(5, 11, kBottomLegend);
+  WriteWindowTitle(kBottomLine, kCentred, kBottomLegend);
   GotoXY(1, 4);
   for (std::size_t i = 0; i < kItemCount; ++i) {
     GotoXY(kItemColumn, WhereY());
@@ -137,6 +166,7 @@ void RunMainMenu() {
         ShowCalculator(17, 4);
         break;
       case Scan::F5:
+        ShowMessageBox(MainHelpText, 1, 1, 25, 80, 24, false);
         break;
       case Scan::F6:
         RunDosShell();

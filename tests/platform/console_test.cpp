@@ -39,19 +39,20 @@ TEST_F(ConsoleTest, WritingAWholeRowWrapsToColumnOneOfTheNext) {
   EXPECT_EQ(WhereX(), 1);
   EXPECT_EQ(WhereY(), 2);
   const ScreenImage s = HeadlessScreen();
-  EXPECT_EQ(ScreenRowText(s, 6).substr(10, 10), "0123456789");
+  EXPECT_EQ(ScreenTextAt(s, 6, 11, 10), "0123456789");
   EXPECT_EQ(ScreenAttrAt(s, 6, 11), 0x1E);
   EXPECT_TRUE(OutsideUntouched(before_, s));
 }
 
 TEST_F(ConsoleTest, LineEndOnTheBottomRowScrollsOnlyTheWindow) {
+  ClearWindow();
   WriteLine("first");
   WriteLine("second");
   WriteLine("third");  // the line end on row 3 scrolls
   const ScreenImage s = HeadlessScreen();
-  EXPECT_EQ(ScreenRowText(s, 6).substr(10, 10), "second    ");
-  EXPECT_EQ(ScreenRowText(s, 7).substr(10, 10), "third     ");
-  EXPECT_EQ(ScreenRowText(s, 8).substr(10, 10), "          ");
+  EXPECT_EQ(ScreenTextAt(s, 6, 11, 10), "second    ");
+  EXPECT_EQ(ScreenTextAt(s, 7, 11, 10), "third     ");
+  EXPECT_EQ(ScreenTextAt(s, 8, 11, 10), "          ");
   EXPECT_EQ(ScreenAttrAt(s, 8, 15), 0x1E);
   EXPECT_EQ(WhereY(), 3);
   EXPECT_EQ(WhereX(), 1);
@@ -60,7 +61,7 @@ TEST_F(ConsoleTest, LineEndOnTheBottomRowScrollsOnlyTheWindow) {
 
 TEST_F(ConsoleTest, ControlCharacters) {
   WriteText("abc\b\bX");  // backspace moves left, not past column 1
-  EXPECT_EQ(ScreenRowText(HeadlessScreen(), 6).substr(10, 3), "aXc");
+  EXPECT_EQ(ScreenTextAt(HeadlessScreen(), 6, 11, 3), "aXc");
   WriteText("\r");
   EXPECT_EQ(WhereX(), 1);
   WriteText("\b");
@@ -86,7 +87,7 @@ TEST_F(ConsoleTest, ClearWindowBlanksOnlyTheWindowInTheTextAttribute) {
   ClearWindow();
   const ScreenImage s = HeadlessScreen();
   for (int r = 6; r <= 8; ++r) {
-    EXPECT_EQ(ScreenRowText(s, r).substr(10, 10), std::string(10, ' '));
+    EXPECT_EQ(ScreenTextAt(s, r, 11, 10), std::string(10, ' '));
     EXPECT_EQ(ScreenAttrAt(s, r, 20), 0x1E);
   }
   EXPECT_EQ(WhereX(), 1);

@@ -21,9 +21,9 @@ TEST(MainMenuTest, MainScreenMatchesItsGolden) {
   run.Run("");
   ASSERT_FALSE(run.Ended());
   const ScreenImage& s = run.Screen();
-  EXPECT_EQ(ScreenRowText(s, 1).substr(34, 12), " Zentavo II ");
-  EXPECT_EQ(ScreenRowText(s, 5).substr(25, 30), "Loan Amortization Calculations");
-  EXPECT_EQ(ScreenRowText(s, 15).substr(25, 23), "Internal Rate of Return");
+  EXPECT_EQ(ScreenTextAt(s, 1, 35, 12), " Zentavo II ");
+  EXPECT_EQ(ScreenTextAt(s, 5, 26, 30), "Loan Amortization Calculations");
+  EXPECT_EQ(ScreenTextAt(s, 15, 26, 23), "Internal Rate of Return");
   EXPECT_EQ(BarRow(s), 5);
   EXPECT_FALSE(s.cursorShown);
   EXPECT_EQ(s.border, 1);
@@ -95,7 +95,9 @@ TEST(MainMenuTest, FormFeedGoesOnlyToAReadyPrinter) {
 
 TEST(MainMenuTest, CommandKeysLeaveTheMenuAsItWas) {
   // Each command returns to the menu with the bar where it was and the screen intact.
-  for (const char* key : {"{F2}", "<", "{F3}", "=", "{F5}", "?", "{F6}", "@", "{F1}", ";"}) {
+  // The help box waits for a key; the colour dialog is left with Esc in its first list.
+  for (const char* key : {"{F2}", "<", "{F3}", "=", "{F5}x", "?x", "{F6}", "@", "{F1}{Esc}",
+                          ";{Esc}"}) {
     ProgramRun run;
     run.Run(std::string("{Down}{Snap}") + key + "{Snap}");
     ASSERT_EQ(run.SnapCount(), 2u) << key;

@@ -190,6 +190,12 @@ std::string ScreenRowText(const ScreenImage& image, int row) {
       static_cast<std::size_t>(row - 1) * kScreenCols, kScreenCols));
 }
 
+std::string ScreenTextAt(const ScreenImage& image, int row, int col, int len) {
+  return Cp437ToUtf8(std::string_view(image.chars).substr(
+      static_cast<std::size_t>(row - 1) * kScreenCols + static_cast<std::size_t>(col - 1),
+      static_cast<std::size_t>(len)));
+}
+
 std::string ScreenText(const ScreenImage& image) {
   std::string text;
   for (int r = 1; r <= kScreenRows; ++r) text += ScreenRowText(image, r) + "\n";

@@ -52,6 +52,8 @@ const std::vector<ScreenImage>& HeadlessSnapshots();
 std::string ScreenText(const ScreenImage& image);
 // One row (1-based) as UTF-8.
 std::string ScreenRowText(const ScreenImage& image, int row);
+// len cells of a row from col (both 1-based) as UTF-8.
+std::string ScreenTextAt(const ScreenImage& image, int row, int col, int len);
 std::uint8_t ScreenAttrAt(const ScreenImage& image, int row, int col);
 
 int HeadlessBellCount();

@@ -1,0 +1,240 @@
+// Hiding, showing and raising windows. Every move keeps the stack's promise: the
+// buffer of a shown window always holds exactly what lies beneath it.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "platform/heap.h"
+#include "screen/video.h"
+#include "screen/window_stack.h"
+#include "screen/windows.h"
+
+namespace {
+
+constexpr std::uint8_t kNotMovable = ModeFixed | ModePermanent;
+
+// The overlap of another window's saved region with the raised window's region.
+// Positions are 1-based within each region; zero rows or columns means none.
+struct Overlap {
+  std::uint8_t RowInW = 0, RowInK = 0, Rows = 0;
+  std::uint8_t ColInW = 0, ColInK = 0, Cols = 0;
+};
+
+struct Span {
+  std::uint8_t InA = 0, InB = 0, Length = 0;
+};
+
+Span SpanOverlap(int a1, int la, int b1, int lb) {
+  const int start = std::max(a1, b1);
+  const int end = std::min(a1 + la, b1 + lb);
+  if (start >= end) return {};
+  return Span{static_cast<std::uint8_t>(start - a1 + 1), static_cast<std::uint8_t>(start - b1 + 1),
+              static_cast<std::uint8_t>(end - start)};
+}
+
+Overlap RegionOverlap(const WindowRecord& w, const WindowRecord& k) {
+  const Span rows = SpanOverlap(w.Top, w.SaveRows, k.Top, k.SaveRows);
+  const Span cols = SpanOverlap(w.SaveLeft, w.SaveCols, k.SaveLeft, k.SaveCols);
+  if (rows.Length == 0 || cols.Length == 0) return {};
+  return Overlap{rows.InA, rows.InB, rows.Length, cols.InA, cols.InB, cols.Length};
+}
+
+// Byte offset of the cell at a 1-based position of a saved region.
+std::size_t CellOffset(int row, int col, int regionCols) {
+  return (static_cast<std::size_t>(row - 1) * regionCols + static_cast<std::size_t>(col - 1)) * 2;
+}
+
+void SwapCell(std::span<std::uint8_t> a, std::size_t atA, std::span<std::uint8_t> b,
+              std::size_t atB) {
+  if (atA + 1 >= a.size() || atB + 1 >= b.size()) return;
+  std::swap(a[atA], b[atB]);
+  std::swap(a[atA + 1], b[atB + 1]);
+}
+
+void CopyCell(std::span<const std::uint8_t> from, std::size_t at, std::span<std::uint8_t> to) {
+  if (at + 1 >= from.size() || at + 1 >= to.size()) return;
+  to[at] = from[at];
+  to[at + 1] = from[at + 1];
+}
+
+void CopyBuffer(std::span<const std::uint8_t> from, std::span<std::uint8_t> to) {
+  std::copy_n(from.begin(), std::min(from.size(), to.size()), to.begin());
+}
+
+// The console position of the top window, kept while another goes over it.
+void KeepTopCursor() {
+  WindowStackState& s = Stack();
+  s.CurrentWindow.SavedRow = CursorRow();
+  s.CurrentWindow.SavedCol = CursorCol();
+  s.WindowStack[s.VisibleCount] = s.CurrentWindow;
+}
+
+// The four cells of a shadowed window's region that are neither window nor shadow
+// take the present screen from the buffer of what lies beneath.
+void TakeCornerCells(const WindowRecord& w, std::span<const std::uint8_t> present,
+                     std::span<std::uint8_t> image) {
+  const int last = w.SaveRows;
+  const int width = w.SaveCols;
+  auto take = [&](int row, int col) { CopyCell(present, CellOffset(row, col, width), image); };
+  if ((w.Modes & ModeShadowRight) != 0) {
+    take(1, w.Cols + 1);
+    take(1, w.Cols + 2);
+    take(last, 1);
+    take(last, 2);
+  } else if ((w.Modes & ModeShadowLeft) != 0) {
+    take(1, 1);
+    take(1, 2);
+    take(last, width - 1);
+    take(last, width);
+  }
+}
+
+}  // namespace
+
+std::uint8_t FindWindow(std::uint8_t id) {
+  const WindowStackState& s = Stack();
+  for (int slot = s.VisibleCount; slot >= 1; --slot) {
+    if (s.WindowStack[slot].Id == id) return static_cast<std::uint8_t>(slot);
+  }
+  for (int slot = s.HiddenStart; slot < kWindowSlots; ++slot) {
+    if (s.WindowStack[slot].Id == id) return static_cast<std::uint8_t>(slot);
+  }
+  return 0;
+}
+
+void HideWindow() {
+  WindowStackState& s = Stack();
+  WindowRecord& w = s.CurrentWindow;
+  if ((w.Modes & kNotMovable) != 0) {
+    ReportWindowError(kFixedMode);
+    return;
+  }
+  if (!HeapHolds(w.SaveSize)) {
+    ReportWindowError(kHeapError);
+    return;
+  }
+  HeapHandle present = HeapAllocate(w.SaveSize);
+  SaveRegion(w, HeapBlock(present));
+  RestoreRegion(w, HeapBlock(w.SaveBuffer));
+  CopyBuffer(HeapBlock(present), HeapBlock(w.SaveBuffer));
+  HeapRelease(present);
+
+  w.SavedRow = CursorRow();
+  w.SavedCol = CursorCol();
+  w.Modes = static_cast<std::uint8_t>(w.Modes | ModeHidden);
+  --s.HiddenStart;
+  --s.VisibleCount;
+  s.WindowStack[s.HiddenStart] = w;
+  s.CurrentWindow = s.WindowStack[s.VisibleCount];
+  ActivateTop();
+}
+
+void ShowWindow(std::uint8_t id) {
+  WindowStackState& s = Stack();
+  int found = 0;
+  for (int slot = s.HiddenStart; slot < kWindowSlots && found == 0; ++slot) {
+    if (s.WindowStack[slot].Id == id) found = slot;
+  }
+  if (found == 0) return;
+  if (!HeapHolds(s.WindowStack[found].SaveSize)) {
+    ReportWindowError(kHeapError);
+    return;
+  }
+  KeepTopCursor();
+
+  s.CurrentWindow = s.WindowStack[found];
+  for (int slot = found; slot > s.HiddenStart; --slot)
+    s.WindowStack[slot] = s.WindowStack[slot - 1];
+  ++s.HiddenStart;
+  ++s.VisibleCount;
+  WindowRecord& w = s.CurrentWindow;
+  w.Modes = static_cast<std::uint8_t>(w.Modes & ~ModeHidden);
+  s.WindowStack[s.VisibleCount] = w;
+
+  HeapHandle present = HeapAllocate(w.SaveSize);
+  SaveRegion(w, HeapBlock(present));
+  TakeCornerCells(w, HeapBlock(present), HeapBlock(w.SaveBuffer));
+  if ((w.Modes & ModeExplode) != 0) GrowWindow();
+  RestoreRegion(w, HeapBlock(w.SaveBuffer));
+  CopyBuffer(HeapBlock(present), HeapBlock(w.SaveBuffer));
+  HeapRelease(present);
+  ActivateTop();
+}
+
+void RaiseWindow(std::uint8_t id) {
+  WindowStackState& s = Stack();
+  const std::uint8_t i = FindWindow(id);
+  if (i > s.VisibleCount) {
+    ShowWindow(id);
+    return;
+  }
+  if (i == 0 || i == s.VisibleCount) return;
+  if ((s.WindowStack[i].Modes & kNotMovable) != 0) return;
+
+  const std::size_t saveSize = s.WindowStack[i].SaveSize;
+  const std::size_t cells = saveSize / 2;
+  if (!HeapHolds(saveSize + cells)) {
+    ReportWindowError(kHeapError);
+    return;
+  }
+  KeepTopCursor();
+  s.CurrentWindow = s.WindowStack[i];
+  const WindowRecord& w = s.CurrentWindow;
+
+  // The work block: the screen under W's region, then one owner slot per cell.
+  HeapHandle work = HeapAllocate(saveSize + cells);
+  const std::span<std::uint8_t> block = HeapBlock(work);
+  const std::span<std::uint8_t> screen = block.first(saveSize);
+  const std::span<std::uint8_t> owner = block.subspan(saveSize, cells);
+  const std::span<std::uint8_t> image = HeapBlock(w.SaveBuffer);
+
+  SaveRegion(w, screen);
+  std::fill(owner.begin(), owner.end(), i);
+
+  // Going down, each cell ends up owned by the lowest window above W that covers it.
+  std::array<Overlap, kWindowSlots> overlaps{};
+  for (int k = s.VisibleCount; k > i; --k) {
+    const Overlap o = RegionOverlap(w, s.WindowStack[k]);
+    overlaps[k] = o;
+    for (int r = 0; r < o.Rows; ++r) {
+      for (int c = 0; c < o.Cols; ++c) {
+        owner[CellOffset(o.RowInW + r, o.ColInW + c, w.SaveCols) / 2] =
+            static_cast<std::uint8_t>(k);
+      }
+    }
+  }
+
+  // Cells no window covers: the screen shows W there, its buffer what lies beneath.
+  for (std::size_t cell = 0; cell < cells; ++cell) {
+    if (owner[cell] == i) SwapCell(screen, cell * 2, image, cell * 2);
+  }
+
+  // Cells a window lies on directly: that window's buffer holds W's content there.
+  for (int k = i + 1; k <= s.VisibleCount; ++k) {
+    const Overlap& o = overlaps[k];
+    const WindowRecord& above = s.WindowStack[k];
+    const std::span<std::uint8_t> aboveImage = HeapBlock(above.SaveBuffer);
+    for (int r = 0; r < o.Rows; ++r) {
+      for (int c = 0; c < o.Cols; ++c) {
+        const std::size_t atW = CellOffset(o.RowInW + r, o.ColInW + c, w.SaveCols);
+        if (owner[atW / 2] != k) continue;
+        SwapCell(image, atW, aboveImage, CellOffset(o.RowInK + r, o.ColInK + c, above.SaveCols));
+      }
+    }
+  }
+
+  if ((w.Modes & ModeExplode) != 0) {
+    RestoreRegion(w, screen);
+    GrowWindow();
+  }
+  RestoreRegion(w, image);
+  CopyBuffer(screen, image);
+
+  for (int slot = i; slot < s.VisibleCount; ++slot)
+    s.WindowStack[slot] = s.WindowStack[slot + 1];
+  s.WindowStack[s.VisibleCount] = s.CurrentWindow;
+  ActivateTop();
+  HeapRelease(work);
+}
