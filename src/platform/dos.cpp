@@ -12,9 +12,9 @@ DosTime GetTime() {
   return DosTime{now.hour, now.minute, now.second, now.hundredths};
 }
 
-std::uint32_t LargestFreeParagraphs() {
+std::uint64_t LargestFreeParagraphs() {
   const long kb = BackendAvailableMemoryKb();
-  return kb > 0 ? static_cast<std::uint32_t>(kb) * 64U : 0U;  // 64 paragraphs to the kilobyte
+  return kb > 0 ? static_cast<std::uint64_t>(kb) * 64U : 0U;  // 64 paragraphs to the kilobyte
 }
 
 void RunCommandInterpreter() { BackendRunShell(); }

@@ -21,7 +21,7 @@ DosTime GetTime();
 
 // Largest free block in 16-byte paragraphs, as DOS reports it when a request for
 // 65535 paragraphs is refused (not capped at 16 bits, so a large memory shows as it is).
-std::uint32_t LargestFreeParagraphs();
+std::uint64_t LargestFreeParagraphs();
 
 // Runs the user's command interpreter with the screen and keyboard until it ends.
 // A failure to start it is not reported.

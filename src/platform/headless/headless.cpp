@@ -30,6 +30,7 @@ struct HeadlessState {
   int printJobs = 0;
   bool jobOpen = false;
   int shellRuns = 0;
+  ScreenImage shellScreen;
 };
 HeadlessState state;
 
@@ -212,6 +213,7 @@ long HeadlessElapsedMs() { return state.elapsedMs; }
 const std::string& HeadlessPrinterOutput() { return state.printerOutput; }
 int HeadlessPrintJobs() { return state.printJobs; }
 int HeadlessShellRuns() { return state.shellRuns; }
+const ScreenImage& HeadlessShellScreen() { return state.shellScreen; }
 void HeadlessSetPrinterStatus(std::uint8_t status) { state.options.printerStatus = status; }
 
 // The backend.
@@ -265,7 +267,10 @@ LocalDateTime BackendNow() {
 
 long BackendAvailableMemoryKb() { return state.options.availableMemoryKb; }
 
-void BackendRunShell() { ++state.shellRuns; }
+void BackendRunShell() {
+  ++state.shellRuns;
+  state.shellScreen = HeadlessScreen();
+}
 
 std::uint8_t BackendPrinterStatus() { return state.options.printerStatus; }
 

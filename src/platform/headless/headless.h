@@ -61,4 +61,6 @@ long HeadlessElapsedMs();
 const std::string& HeadlessPrinterOutput();  // bytes sent to print jobs
 int HeadlessPrintJobs();                     // jobs ended
 int HeadlessShellRuns();
+// The screen as it was when the command interpreter last started.
+const ScreenImage& HeadlessShellScreen();
 void HeadlessSetPrinterStatus(std::uint8_t status);

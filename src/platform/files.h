@@ -1,0 +1,25 @@
+// Small files in the current directory, named as on the PC, where upper and lower case
+// are the same: "Zentavo2.DAT", "zentavo2.dat" and "ZENTAVO2.DAT" name one file.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The entry of the current directory that name stands for, whatever the case of its
+// letters: name itself when an entry of exactly that name is there, otherwise the first
+// match in byte order; empty when nothing matches.
+std::string FindNameIgnoringCase(std::string_view name);
+
+// Fills bytes from the file when it is a regular file of exactly bytes.size() bytes.
+// Returns 0, or the DOS result code of the failure: 2 when there is no such file, 5 when
+// it is not a regular file, 100 when its length differs. On failure bytes are unchanged.
+int ReadExactFile(std::string_view name, std::span<std::uint8_t> bytes);
+
+// Makes the file hold exactly bytes; a new file is created under name as given. The bytes
+// go to a temporary file in the same directory that is then renamed over the old file,
+// so the file is always either the old one or the new one. A file that is write
+// protected is not replaced. Returns 0, or the DOS result code of the failure, in which
+// case the old file is as it was.
+int ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes);
