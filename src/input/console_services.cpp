@@ -31,13 +31,18 @@ bool ReadKeyPress(std::uint8_t& Key, bool& Extended) {
   return true;
 }
 
-bool PollKey(std::uint8_t& Key) { return DosDirectInput(Key); }
-
-void FlushKeyboard() {
-  while (BiosKeyAvailable(false)) BiosReadKey();
+bool PollKey(std::uint8_t& Key) {
+  return DosDirectInput(Key);
 }
 
-bool IsMonochrome() { return BiosVideoMode() == kMonoTextMode; }
+void FlushKeyboard() {
+  while (BiosKeyAvailable(false))
+    BiosReadKey();
+}
+
+bool IsMonochrome() {
+  return BiosVideoMode() == kMonoTextMode;
+}
 
 void SetCursorVisible(bool On) {
   if (!On) {
@@ -47,11 +52,17 @@ void SetCursorVisible(bool On) {
   }
 }
 
-bool CursorIsVisible() { return (BiosCursorShape() & kCursorHidden) == 0; }
+bool CursorIsVisible() {
+  return (BiosCursorShape() & kCursorHidden) == 0;
+}
 
-void SetBorderColor(std::uint8_t Color) { SetBiosBorderColor(Color); }
+void SetBorderColor(std::uint8_t Color) {
+  SetBiosBorderColor(Color);
+}
 
-bool PrinterReady() { return (PrinterStatus() & kPrinterReadyBits) == kPrinterReadyBits; }
+bool PrinterReady() {
+  return (PrinterStatus() & kPrinterReadyBits) == kPrinterReadyBits;
+}
 
 void PrinterFormFeed() {
   if (!PrinterReady()) return;

@@ -14,8 +14,12 @@ struct ConsoleState {
 };
 ConsoleState con;
 
-int CursorScreenRow() { return BiosCursorRow() + 1; }
-int CursorScreenCol() { return BiosCursorCol() + 1; }
+int CursorScreenRow() {
+  return BiosCursorRow() + 1;
+}
+int CursorScreenCol() {
+  return BiosCursorCol() + 1;
+}
 void PlaceCursor(int row, int col) {
   SetBiosCursor(static_cast<std::uint8_t>(row - 1), static_cast<std::uint8_t>(col - 1));
 }
@@ -28,7 +32,8 @@ void PutCell(int row, int col, std::uint8_t ch) {
 }
 
 void BlankRow(int row) {
-  for (int c = con.left; c <= con.right; ++c) PutCell(row, c, ' ');
+  for (int c = con.left; c <= con.right; ++c)
+    PutCell(row, c, ' ');
 }
 
 void ScrollUp() {
@@ -37,7 +42,8 @@ void ScrollUp() {
   for (int r = con.top; r < con.bottom; ++r) {
     std::uint8_t* to = mem + ((r - 1) * kScreenCols + (con.left - 1)) * 2;
     const std::uint8_t* from = to + kScreenCols * 2;
-    for (int i = 0; i < width * 2; ++i) to[i] = from[i];
+    for (int i = 0; i < width * 2; ++i)
+      to[i] = from[i];
   }
   BlankRow(con.bottom);
 }
@@ -66,13 +72,22 @@ void SetTextWindow(int left, int top, int right, int bottom) {
   PlaceCursor(top, left);
 }
 
-int WindowLeft() { return con.left; }
-int WindowTop() { return con.top; }
-int WindowRight() { return con.right; }
-int WindowBottom() { return con.bottom; }
+int WindowLeft() {
+  return con.left;
+}
+int WindowTop() {
+  return con.top;
+}
+int WindowRight() {
+  return con.right;
+}
+int WindowBottom() {
+  return con.bottom;
+}
 
 void ClearWindow() {
-  for (int r = con.top; r <= con.bottom; ++r) BlankRow(r);
+  for (int r = con.top; r <= con.bottom; ++r)
+    BlankRow(r);
   PlaceCursor(con.top, con.left);
 }
 
@@ -83,11 +98,19 @@ void GotoXY(int col, int row) {
   PlaceCursor(r, c);
 }
 
-int WhereX() { return CursorScreenCol() - con.left + 1; }
-int WhereY() { return CursorScreenRow() - con.top + 1; }
+int WhereX() {
+  return CursorScreenCol() - con.left + 1;
+}
+int WhereY() {
+  return CursorScreenRow() - con.top + 1;
+}
 
-std::uint8_t TextAttr() { return con.attr; }
-void SetTextAttr(std::uint8_t attr) { con.attr = attr; }
+std::uint8_t TextAttr() {
+  return con.attr;
+}
+void SetTextAttr(std::uint8_t attr) {
+  con.attr = attr;
+}
 
 void WriteText(std::string_view text) {
   int row = CursorScreenRow();
@@ -124,21 +147,35 @@ void WriteLine(std::string_view text) {
   WriteText("\r\n");
 }
 
-void SetBreakCheck(bool on) { con.breakCheck = on; }
-bool BreakCheck() { return con.breakCheck; }
-void SetConsoleSnowCheck(bool on) { con.snowCheck = on; }
-bool ConsoleSnowCheck() { return con.snowCheck; }
+void SetBreakCheck(bool on) {
+  con.breakCheck = on;
+}
+bool BreakCheck() {
+  return con.breakCheck;
+}
+void SetConsoleSnowCheck(bool on) {
+  con.snowCheck = on;
+}
+bool ConsoleSnowCheck() {
+  return con.snowCheck;
+}
 
-std::uint8_t ReadConsoleKey() { return DosReadKey(); }
+std::uint8_t ReadConsoleKey() {
+  return DosReadKey();
+}
 
 void Delay(int milliseconds) {
   BackendPresent();
   if (milliseconds > 0) BackendSleep(milliseconds);
 }
 
-void Bell() { BackendBell(); }
+void Bell() {
+  BackendBell();
+}
 
-void ResetConsole() { con = ConsoleState{}; }
+void ResetConsole() {
+  con = ConsoleState{};
+}
 
 void StartConsole() {
   ResetVideoMemory(BackendIsMonochrome());

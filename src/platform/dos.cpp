@@ -17,4 +17,6 @@ std::uint64_t LargestFreeParagraphs() {
   return kb > 0 ? static_cast<std::uint64_t>(kb) * 64U : 0U;  // 64 paragraphs to the kilobyte
 }
 
-void RunCommandInterpreter() { BackendRunShell(); }
+void RunCommandInterpreter() {
+  BackendRunShell();
+}

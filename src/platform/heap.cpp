@@ -15,12 +15,17 @@ std::size_t held = 0;
 
 }  // namespace
 
-std::size_t HeapLargestFree() { return held < budget ? budget - held : 0; }
-std::size_t HeapBytesHeld() { return held; }
+std::size_t HeapLargestFree() {
+  return held < budget ? budget - held : 0;
+}
+std::size_t HeapBytesHeld() {
+  return held;
+}
 
 HeapHandle HeapAllocate(std::size_t size) {
   std::size_t slot = 0;
-  while (slot < blocks.size() && blocks[slot].inUse) ++slot;
+  while (slot < blocks.size() && blocks[slot].inUse)
+    ++slot;
   if (slot == blocks.size()) blocks.emplace_back();
   blocks[slot].bytes.assign(size, 0);
   blocks[slot].inUse = true;

@@ -39,7 +39,9 @@ BiosKey BiosReadKey() {
   return typed.key;
 }
 
-std::uint8_t BiosShiftFlags() { return shiftFlags; }
+std::uint8_t BiosShiftFlags() {
+  return shiftFlags;
+}
 
 bool DosDirectInput(std::uint8_t& ch) {
   if (scanPending) {

@@ -21,18 +21,38 @@ std::size_t CellOffset(int row, int col) {
 
 }  // namespace
 
-std::uint8_t* ScreenMemory() { return screen.data(); }
+std::uint8_t* ScreenMemory() {
+  return screen.data();
+}
 
-std::uint8_t CellChar(int row, int col) { return screen[CellOffset(row, col)]; }
-std::uint8_t CellAttr(int row, int col) { return screen[CellOffset(row, col) + 1]; }
+std::uint8_t CellChar(int row, int col) {
+  return screen[CellOffset(row, col)];
+}
+std::uint8_t CellAttr(int row, int col) {
+  return screen[CellOffset(row, col) + 1];
+}
 
-std::uint8_t BiosVideoMode() { return bios.mode; }
-void SetBiosVideoMode(std::uint8_t mode) { bios.mode = mode; }
-std::uint8_t BiosColumns() { return kScreenCols; }
-std::uint8_t BiosRowsLessOne() { return kScreenRows - 1; }
-std::uint8_t BiosActivePage() { return 0; }
-std::uint8_t BiosCursorRow() { return bios.cursorRow; }
-std::uint8_t BiosCursorCol() { return bios.cursorCol; }
+std::uint8_t BiosVideoMode() {
+  return bios.mode;
+}
+void SetBiosVideoMode(std::uint8_t mode) {
+  bios.mode = mode;
+}
+std::uint8_t BiosColumns() {
+  return kScreenCols;
+}
+std::uint8_t BiosRowsLessOne() {
+  return kScreenRows - 1;
+}
+std::uint8_t BiosActivePage() {
+  return 0;
+}
+std::uint8_t BiosCursorRow() {
+  return bios.cursorRow;
+}
+std::uint8_t BiosCursorCol() {
+  return bios.cursorCol;
+}
 
 void SetBiosCursor(std::uint8_t row, std::uint8_t col) {
   // The hardware keeps the cursor on the screen whatever it is told.
@@ -40,14 +60,26 @@ void SetBiosCursor(std::uint8_t row, std::uint8_t col) {
   bios.cursorCol = col < kScreenCols ? col : kScreenCols - 1;
 }
 
-std::uint16_t BiosCursorShape() { return bios.cursorShape; }
-void SetBiosCursorShape(std::uint16_t shape) { bios.cursorShape = shape; }
-bool BiosCursorShown() { return (bios.cursorShape & 0x2000) == 0; }
-std::uint8_t BiosBorderColor() { return bios.border; }
-void SetBiosBorderColor(std::uint8_t colour) { bios.border = colour; }
+std::uint16_t BiosCursorShape() {
+  return bios.cursorShape;
+}
+void SetBiosCursorShape(std::uint16_t shape) {
+  bios.cursorShape = shape;
+}
+bool BiosCursorShown() {
+  return (bios.cursorShape & 0x2000) == 0;
+}
+std::uint8_t BiosBorderColor() {
+  return bios.border;
+}
+void SetBiosBorderColor(std::uint8_t colour) {
+  bios.border = colour;
+}
 
 // An AT-class machine, as every PC since has reported itself.
-std::uint8_t BiosModelByte() { return 0xFC; }
+std::uint8_t BiosModelByte() {
+  return 0xFC;
+}
 
 void ResetVideoMemory(bool monochrome) {
   for (std::size_t i = 0; i < kScreenBytes; i += 2) {

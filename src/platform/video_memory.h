@@ -19,18 +19,18 @@ std::uint8_t CellAttr(int row, int col);
 // BIOS data area: video mode, column and row counts, cursor of page 0, border.
 std::uint8_t BiosVideoMode();
 void SetBiosVideoMode(std::uint8_t mode);
-std::uint8_t BiosColumns();       // 0040:004A
-std::uint8_t BiosRowsLessOne();   // 0040:0084
-std::uint8_t BiosActivePage();    // 0040:0062, always 0 here
-std::uint8_t BiosCursorRow();     // 0-based
-std::uint8_t BiosCursorCol();     // 0-based
+std::uint8_t BiosColumns();                              // 0040:004A
+std::uint8_t BiosRowsLessOne();                          // 0040:0084
+std::uint8_t BiosActivePage();                           // 0040:0062, always 0 here
+std::uint8_t BiosCursorRow();                            // 0-based
+std::uint8_t BiosCursorCol();                            // 0-based
 void SetBiosCursor(std::uint8_t row, std::uint8_t col);  // 0-based
 std::uint16_t BiosCursorShape();  // start line in the high byte; bit 5 of it hides the cursor
 void SetBiosCursorShape(std::uint16_t shape);
 bool BiosCursorShown();
 std::uint8_t BiosBorderColor();
 void SetBiosBorderColor(std::uint8_t colour);
-std::uint8_t BiosModelByte();     // machine model byte (F000:FFFE)
+std::uint8_t BiosModelByte();  // machine model byte (F000:FFFE)
 
 // Back to a blank screen in mode 3 (or 7), cursor home, black border.
 void ResetVideoMemory(bool monochrome);

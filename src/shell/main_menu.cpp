@@ -23,8 +23,8 @@ constexpr std::uint8_t kMainWindowId = 1;
 constexpr int kItemColumn = 25;
 
 constexpr std::array<std::string_view, kItemCount> kItemTexts = {
-    "Loan Amortization Calculations", "Investment Calculations",  "Annuity Calculations",
-    "Investments with Withdrawals",   "Net Present Value",        "Internal Rate of Return",
+    "Loan Amortization Calculations", "Investment Calculations", "Annuity Calculations",
+    "Investments with Withdrawals",   "Net Present Value",       "Internal Rate of Return",
 };
 
 // "══" in the bottom legend is the frame's own double line (code 205).
@@ -67,7 +67,9 @@ std::array<std::uint8_t, kItemCount> itemRow{};
 KeyPress menuKey;
 bool exitRequested = false;
 
-std::size_t ItemIndex() { return static_cast<std::size_t>(selectedItem - 1); }
+std::size_t ItemIndex() {
+  return static_cast<std::size_t>(selectedItem - 1);
+}
 
 void DrawItem(bool highlighted) {
   GotoXY(kItemColumn, itemRow[ItemIndex()]);
@@ -117,8 +119,12 @@ void RunSelectedCalculator() {
 
 }  // namespace
 
-std::uint8_t SelectedItem() { return selectedItem; }
-bool ExitRequested() { return exitRequested; }
+std::uint8_t SelectedItem() {
+  return selectedItem;
+}
+bool ExitRequested() {
+  return exitRequested;
+}
 
 void DrawMainScreen() {
   SetNextWindowModes(0);
@@ -187,7 +193,9 @@ void RunMainMenu() {
   } while (menuKey.Key != Char::Enter && !exitRequested);
 }
 
-bool ShiftHeld() { return (BiosShiftFlags() & 0x03) != 0; }
+bool ShiftHeld() {
+  return (BiosShiftFlags() & 0x03) != 0;
+}
 
 void RunMainBody() {
   SetBreakCheck(false);

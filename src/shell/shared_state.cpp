@@ -11,10 +11,18 @@ std::array<bool, 4> windowBuilt{};
 
 }  // namespace
 
-std::int32_t StartMonth() { return startMonth; }
-std::int32_t StartYear() { return startYear; }
-void SetStartMonth(std::int32_t month) { startMonth = month; }
-void SetStartYear(std::int32_t year) { startYear = year; }
+std::int32_t StartMonth() {
+  return startMonth;
+}
+std::int32_t StartYear() {
+  return startYear;
+}
+void SetStartMonth(std::int32_t month) {
+  startMonth = month;
+}
+void SetStartYear(std::int32_t year) {
+  startYear = year;
+}
 
 bool CalculatorWindowBuilt(Calculator which) {
   return windowBuilt[static_cast<std::size_t>(which)];
@@ -22,4 +30,6 @@ bool CalculatorWindowBuilt(Calculator which) {
 void SetCalculatorWindowBuilt(Calculator which, bool built) {
   windowBuilt[static_cast<std::size_t>(which)] = built;
 }
-void ClearCalculatorWindowFlags() { windowBuilt.fill(false); }
+void ClearCalculatorWindowFlags() {
+  windowBuilt.fill(false);
+}

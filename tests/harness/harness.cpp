@@ -16,13 +16,16 @@ namespace {
 
 fs::path MakeTempDir() {
   std::string pattern = (fs::temp_directory_path() / "zentavo-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
+  if (mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("cannot make a temporary directory");
   return pattern;
 }
 
 class WorkingDirectory {
  public:
-  explicit WorkingDirectory(const fs::path& dir) : old_(fs::current_path()) { fs::current_path(dir); }
+  explicit WorkingDirectory(const fs::path& dir) : old_(fs::current_path()) {
+    fs::current_path(dir);
+  }
   ~WorkingDirectory() { fs::current_path(old_); }
   WorkingDirectory(const WorkingDirectory&) = delete;
   WorkingDirectory& operator=(const WorkingDirectory&) = delete;
@@ -56,7 +59,9 @@ std::string ProgramRun::ReadFile(const std::string& name) const {
   return s.str();
 }
 
-bool ProgramRun::HasFile(const std::string& name) const { return fs::exists(dir_ / name); }
+bool ProgramRun::HasFile(const std::string& name) const {
+  return fs::exists(dir_ / name);
+}
 
 ProgramRun& ProgramRun::Run(std::string_view script) {
   HeadlessReset(options_);
@@ -123,9 +128,10 @@ std::string GoldenText(const ScreenImage& image) {
   }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    return ::testing::AssertionFailure() << "no golden file " << file
-                                         << " (run with ZENTAVO_UPDATE_GOLDEN=1 to write it); screen:\n"
-                                         << actual;
+    return ::testing::AssertionFailure()
+           << "no golden file " << file
+           << " (run with ZENTAVO_UPDATE_GOLDEN=1 to write it); screen:\n"
+           << actual;
   }
   std::ostringstream s;
   s << in.rdbuf();
@@ -133,11 +139,12 @@ std::string GoldenText(const ScreenImage& image) {
   std::istringstream want(s.str()), got(actual);
   std::string w, g;
   int line = 1;
-  while (std::getline(want, w) && std::getline(got, g) && w == g) ++line;
-  return ::testing::AssertionFailure() << "screen differs from " << path << " at line " << line
-                                       << "\n  golden: " << w << "\n  actual: " << g
-                                       << "\nwhole screen:\n"
-                                       << actual;
+  while (std::getline(want, w) && std::getline(got, g) && w == g)
+    ++line;
+  return ::testing::AssertionFailure()
+         << "screen differs from " << path << " at line " << line << "\n  golden: " << w
+         << "\n  actual: " << g << "\nwhole screen:\n"
+         << actual;
 }
 
 ::testing::AssertionResult SameScreen(const ScreenImage& a, const ScreenImage& b) {
@@ -148,9 +155,10 @@ std::string GoldenText(const ScreenImage& image) {
       const std::size_t i = static_cast<std::size_t>((r - 1) * kScreenCols + (c - 1));
       if (a.chars[i] != b.chars[i] || a.attrs[i] != b.attrs[i]) {
         if (count++ < 5) {
-          diff << " (row " << r << ", col " << c << ": " << int(static_cast<std::uint8_t>(a.chars[i]))
-               << "/" << std::hex << int(static_cast<std::uint8_t>(a.attrs[i])) << " vs "
-               << std::dec << int(static_cast<std::uint8_t>(b.chars[i])) << "/" << std::hex
+          diff << " (row " << r << ", col " << c << ": "
+               << int(static_cast<std::uint8_t>(a.chars[i])) << "/" << std::hex
+               << int(static_cast<std::uint8_t>(a.attrs[i])) << " vs " << std::dec
+               << int(static_cast<std::uint8_t>(b.chars[i])) << "/" << std::hex
                << int(static_cast<std::uint8_t>(b.attrs[i])) << std::dec << ")";
         }
       }

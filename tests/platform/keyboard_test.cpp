@@ -80,7 +80,8 @@ TEST(KeyboardTest, IdleChecksCountTime) {
   std::uint8_t key = 0;
   bool extended = false;
   int checks = 0;
-  while (!ReadKeyPress(key, extended)) ++checks;
+  while (!ReadKeyPress(key, extended))
+    ++checks;
   EXPECT_EQ(key, 'x');
   EXPECT_EQ(HeadlessElapsedMs(), 1000);
   EXPECT_EQ(checks, 50);  // each check that finds nothing waits 20 ms

@@ -32,8 +32,12 @@ TEST(DosShellTest, FreeMemoryIsWholeKilobytesLessTwo) {
     const char* text;
   };
   const Case cases[] = {
-      {600, "598 K Bytes Free"}, {3, "1 K Bytes Free"}, {2, "0 K Bytes Free"},
-      {1, "0 K Bytes Free"},     {0, "0 K Bytes Free"}, {16 * 1024 * 1024, "16777214 K Bytes Free"},
+      {600, "598 K Bytes Free"},
+      {3, "1 K Bytes Free"},
+      {2, "0 K Bytes Free"},
+      {1, "0 K Bytes Free"},
+      {0, "0 K Bytes Free"},
+      {16 * 1024 * 1024, "16777214 K Bytes Free"},
       {128L * 1024 * 1024, "134217726 K Bytes Free"},  // more than 32 bits of paragraphs
   };
   for (const Case& c : cases) {

@@ -36,8 +36,9 @@ TEST(MainMenuTest, BarMovesAndWraps) {
     int row;
   };
   const Case cases[] = {
-      {"{Down}", 7},  {"{Down*5}", 15}, {"{Down*6}", 5}, {"{Up}", 15}, {"{Up*2}", 13},
-      {"P", 7},       {"PPH", 7},       {"H", 15},       {"{Down}{Left}{F12}x", 7},
+      {"{Down}", 7}, {"{Down*5}", 15}, {"{Down*6}", 5},
+      {"{Up}", 15},  {"{Up*2}", 13},   {"P", 7},
+      {"PPH", 7},    {"H", 15},        {"{Down}{Left}{F12}x", 7},
   };
   for (const Case& c : cases) {
     ProgramRun run;
@@ -96,8 +97,8 @@ TEST(MainMenuTest, FormFeedGoesOnlyToAReadyPrinter) {
 TEST(MainMenuTest, CommandKeysLeaveTheMenuAsItWas) {
   // Each command returns to the menu with the bar where it was and the screen intact.
   // The help box waits for a key; the colour dialog is left with Esc in its first list.
-  for (const char* key : {"{F2}", "<", "{F3}", "=", "{F5}x", "?x", "{F6}", "@", "{F1}{Esc}",
-                          ";{Esc}"}) {
+  for (const char* key :
+       {"{F2}", "<", "{F3}", "=", "{F5}x", "?x", "{F6}", "@", "{F1}{Esc}", ";{Esc}"}) {
     ProgramRun run;
     run.Run(std::string("{Down}{Snap}") + key + "{Snap}");
     ASSERT_EQ(run.SnapCount(), 2u) << key;

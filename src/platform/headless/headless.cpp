@@ -41,30 +41,53 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", {13, 28}},    {"Esc", {27, 1}},        {"Tab", {9, 15}},
-    {"Bksp", {8, 14}},      {"CtrlBksp", {127, 14}}, {"Space", {' ', 57}},
-    {"F1", {0, 59}},        {"F2", {0, 60}},         {"F3", {0, 61}},
-    {"F4", {0, 62}},        {"F5", {0, 63}},         {"F6", {0, 64}},
-    {"F7", {0, 65}},        {"F8", {0, 66}},         {"F9", {0, 67}},
-    {"F10", {0, 68}},       {"F11", {0, 133}},       {"F12", {0, 134}},
-    {"Home", {0, 71}},      {"Up", {0, 72}},         {"PgUp", {0, 73}},
-    {"Left", {0, 75}},      {"Right", {0, 77}},      {"End", {0, 79}},
-    {"Down", {0, 80}},      {"PgDn", {0, 81}},       {"Ins", {0, 82}},
-    {"Del", {0, 83}},       {"ShiftEsc", {27, 1}, true},
+    {"Enter", {13, 28}},
+    {"Esc", {27, 1}},
+    {"Tab", {9, 15}},
+    {"Bksp", {8, 14}},
+    {"CtrlBksp", {127, 14}},
+    {"Space", {' ', 57}},
+    {"F1", {0, 59}},
+    {"F2", {0, 60}},
+    {"F3", {0, 61}},
+    {"F4", {0, 62}},
+    {"F5", {0, 63}},
+    {"F6", {0, 64}},
+    {"F7", {0, 65}},
+    {"F8", {0, 66}},
+    {"F9", {0, 67}},
+    {"F10", {0, 68}},
+    {"F11", {0, 133}},
+    {"F12", {0, 134}},
+    {"Home", {0, 71}},
+    {"Up", {0, 72}},
+    {"PgUp", {0, 73}},
+    {"Left", {0, 75}},
+    {"Right", {0, 77}},
+    {"End", {0, 79}},
+    {"Down", {0, 80}},
+    {"PgDn", {0, 81}},
+    {"Ins", {0, 82}},
+    {"Del", {0, 83}},
+    {"ShiftEsc", {27, 1}, true},
 };
 
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  while (!s.empty() && s.front() == ' ')
+    s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ')
+    s.remove_suffix(1);
   return s;
 }
 
 long ParseCount(std::string_view digits, std::string_view whole) {
   digits = Trim(digits);
-  if (digits.empty()) throw std::invalid_argument("key script: no number in {" + std::string(whole) + "}");
+  if (digits.empty())
+    throw std::invalid_argument("key script: no number in {" + std::string(whole) + "}");
   long n = 0;
   for (char c : digits) {
-    if (c < '0' || c > '9') throw std::invalid_argument("key script: bad number in {" + std::string(whole) + "}");
+    if (c < '0' || c > '9')
+      throw std::invalid_argument("key script: bad number in {" + std::string(whole) + "}");
     n = n * 10 + (c - '0');
   }
   return n;
@@ -104,7 +127,8 @@ void QueueNamed(std::string_view item, bool& ahead) {
       found = true;
     }
   }
-  if (!found && item.size() == 6 && item.substr(0, 5) == "Ctrl+" && item[5] >= 'A' && item[5] <= 'Z') {
+  if (!found && item.size() == 6 && item.substr(0, 5) == "Ctrl+" && item[5] >= 'A' &&
+      item[5] <= 'Z') {
     e.key = BiosKey{static_cast<std::uint8_t>(item[5] - 'A' + 1), 0};
     found = true;
   }
@@ -184,41 +208,61 @@ ScreenImage HeadlessScreen() {
   return image;
 }
 
-const std::vector<ScreenImage>& HeadlessSnapshots() { return state.snapshots; }
+const std::vector<ScreenImage>& HeadlessSnapshots() {
+  return state.snapshots;
+}
 
 std::string ScreenRowText(const ScreenImage& image, int row) {
-  return Cp437ToUtf8(std::string_view(image.chars).substr(
-      static_cast<std::size_t>(row - 1) * kScreenCols, kScreenCols));
+  return Cp437ToUtf8(std::string_view(image.chars)
+                         .substr(static_cast<std::size_t>(row - 1) * kScreenCols, kScreenCols));
 }
 
 std::string ScreenTextAt(const ScreenImage& image, int row, int col, int len) {
-  return Cp437ToUtf8(std::string_view(image.chars).substr(
-      static_cast<std::size_t>(row - 1) * kScreenCols + static_cast<std::size_t>(col - 1),
-      static_cast<std::size_t>(len)));
+  return Cp437ToUtf8(std::string_view(image.chars)
+                         .substr(static_cast<std::size_t>(row - 1) * kScreenCols +
+                                     static_cast<std::size_t>(col - 1),
+                                 static_cast<std::size_t>(len)));
 }
 
 std::string ScreenText(const ScreenImage& image) {
   std::string text;
-  for (int r = 1; r <= kScreenRows; ++r) text += ScreenRowText(image, r) + "\n";
+  for (int r = 1; r <= kScreenRows; ++r)
+    text += ScreenRowText(image, r) + "\n";
   return text;
 }
 
 std::uint8_t ScreenAttrAt(const ScreenImage& image, int row, int col) {
-  return static_cast<std::uint8_t>(
-      image.attrs[static_cast<std::size_t>(row - 1) * kScreenCols + static_cast<std::size_t>(col - 1)]);
+  return static_cast<std::uint8_t>(image.attrs[static_cast<std::size_t>(row - 1) * kScreenCols +
+                                               static_cast<std::size_t>(col - 1)]);
 }
 
-int HeadlessBellCount() { return state.bells; }
-long HeadlessElapsedMs() { return state.elapsedMs; }
-const std::string& HeadlessPrinterOutput() { return state.printerOutput; }
-int HeadlessPrintJobs() { return state.printJobs; }
-int HeadlessShellRuns() { return state.shellRuns; }
-const ScreenImage& HeadlessShellScreen() { return state.shellScreen; }
-void HeadlessSetPrinterStatus(std::uint8_t status) { state.options.printerStatus = status; }
+int HeadlessBellCount() {
+  return state.bells;
+}
+long HeadlessElapsedMs() {
+  return state.elapsedMs;
+}
+const std::string& HeadlessPrinterOutput() {
+  return state.printerOutput;
+}
+int HeadlessPrintJobs() {
+  return state.printJobs;
+}
+int HeadlessShellRuns() {
+  return state.shellRuns;
+}
+const ScreenImage& HeadlessShellScreen() {
+  return state.shellScreen;
+}
+void HeadlessSetPrinterStatus(std::uint8_t status) {
+  state.options.printerStatus = status;
+}
 
 // The backend.
 
-bool BackendIsMonochrome() { return state.options.monochrome; }
+bool BackendIsMonochrome() {
+  return state.options.monochrome;
+}
 
 void BackendPresent() {}
 
@@ -254,25 +298,34 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
   }
 }
 
-void BackendBell() { ++state.bells; }
-void BackendSleep(int milliseconds) { state.elapsedMs += milliseconds; }
+void BackendBell() {
+  ++state.bells;
+}
+void BackendSleep(int milliseconds) {
+  state.elapsedMs += milliseconds;
+}
 
 LocalDateTime BackendNow() {
   const std::time_t t = StartTime() + state.elapsedMs / 1000;
   std::tm tm{};
   gmtime_r(&t, &tm);
-  return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday,
-                       tm.tm_hour,        tm.tm_min,     tm.tm_sec,  static_cast<int>(state.elapsedMs % 1000 / 10)};
+  return LocalDateTime{
+      tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday,
+      tm.tm_hour,        tm.tm_min,     tm.tm_sec,  static_cast<int>(state.elapsedMs % 1000 / 10)};
 }
 
-long BackendAvailableMemoryKb() { return state.options.availableMemoryKb; }
+long BackendAvailableMemoryKb() {
+  return state.options.availableMemoryKb;
+}
 
 void BackendRunShell() {
   ++state.shellRuns;
   state.shellScreen = HeadlessScreen();
 }
 
-std::uint8_t BackendPrinterStatus() { return state.options.printerStatus; }
+std::uint8_t BackendPrinterStatus() {
+  return state.options.printerStatus;
+}
 
 bool BackendPrinterWrite(std::string_view bytes) {
   if (state.options.printerFails) return false;

@@ -1,0 +1,25 @@
+// Other programs started from the terminal backend: always with an argument
+// list, never through a shell.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Starts args[0] (looked up on PATH) with the arguments that follow. Each of
+// inFd, outFd, errFd that is not -1 becomes the child's standard input, output
+// or error. The child starts with the default signal dispositions. Returns the
+// process id, or -1 when no process could be made.
+pid_t StartProgram(const std::vector<std::string>& args, int inFd = -1, int outFd = -1,
+                   int errFd = -1);
+// Waits for the child to end: its exit code, 128 + the signal that killed it, or
+// -1 when the wait was given up because the program is asked to end.
+int WaitForProgram(pid_t pid);
+// Runs a program with no input and returns its standard output; false when it
+// could not run, exited with an error, or took longer than timeoutMs (then it
+// is killed).
+bool CaptureProgramOutput(const std::vector<std::string>& args, int timeoutMs, std::string& output);
+// True when an executable of that name is found on PATH.
+bool ProgramOnPath(std::string_view name);

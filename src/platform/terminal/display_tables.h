@@ -1,0 +1,29 @@
+// How PC cells are shown on a terminal: colours in the terminal's numbering, the
+// monochrome display's attributes, and stand-ins for characters a terminal
+// without UTF-8 cannot show.
+#pragma once
+
+#include <cstdint>
+
+// The terminal colour number (ncurses and ANSI order) of a PC colour 0-15: the dark
+// eight keep 0-7, the bright eight are 8-15.
+int TerminalColour(int pcColour);
+
+// The look of an attribute on the monochrome display: foreground and background
+// both black shows nothing, black on light gray is reverse video, blue on black
+// is underlined, a bright foreground is bold, bit 7 blinks.
+struct MonoLook {
+  bool hidden = false;
+  bool reverse = false;
+  bool underline = false;
+  bool bold = false;
+  bool blink = false;
+};
+MonoLook MonoLookOf(std::uint8_t attr);
+
+// The VT100 line-drawing letter ('q', 'x', 'l', ...) for a line, block or symbol
+// character of code page 437, or 0 when the line-drawing set has none.
+char LineDrawingLetter(std::uint8_t code);
+// The nearest ASCII character to a code page 437 character (the character itself
+// from 32 to 126).
+char NearestAscii(std::uint8_t code);

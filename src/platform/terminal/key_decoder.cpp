@@ -1,0 +1,338 @@
+#include "platform/terminal/key_decoder.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kCtrlQ = 17;
+constexpr std::uint8_t kBackTabScan = 15;  // Shift+Tab
+constexpr std::uint8_t kCtrlAtScan = 3;    // Ctrl+@ (a zero byte)
+
+// Scan codes of Alt+A .. Alt+Z and of Alt+1 .. Alt+9, Alt+0.
+constexpr std::array<std::uint8_t, 26> kAltLetterScans = {30, 48, 46, 32, 18, 33, 34, 35, 23,
+                                                          36, 37, 38, 50, 49, 24, 25, 16, 19,
+                                                          31, 20, 22, 47, 17, 45, 21, 44};
+constexpr std::uint8_t kAltOneScan = 120, kAltZeroScan = 129;
+
+DecodedKey CharKey(std::size_t consumed, std::uint8_t ch, bool shift = false) {
+  return DecodedKey{DecodeStatus::Key, consumed, BiosKey{ch, 0}, shift};
+}
+
+DecodedKey ExtendedKey(std::size_t consumed, std::uint8_t scan, bool shift = false) {
+  return DecodedKey{DecodeStatus::Key, consumed, BiosKey{0, scan}, shift};
+}
+
+DecodedKey NoKey(std::size_t consumed) {
+  return DecodedKey{DecodeStatus::NoKey, consumed, {}, false};
+}
+
+DecodedKey NeedMore() {
+  return DecodedKey{};
+}
+
+DecodedKey LoneEsc() {
+  return CharKey(1, kEsc);
+}
+
+// xterm's modifier parameter is 1 plus the sum of Shift 1, Alt 2, Ctrl 4, Meta 8.
+bool ModShift(int mod) {
+  return mod > 1 && ((mod - 1) & 1) != 0;
+}
+bool ModAlt(int mod) {
+  return mod > 1 && ((mod - 1) & (2 | 8)) != 0;
+}
+bool ModCtrl(int mod) {
+  return mod > 1 && ((mod - 1) & 4) != 0;
+}
+
+bool IsAsciiLetter(char32_t c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsAsciiDigit(char32_t c) {
+  return c >= '0' && c <= '9';
+}
+
+std::optional<DecodedKey> AltKey(std::size_t consumed, char32_t c) {
+  if (IsAsciiLetter(c)) {
+    const std::size_t index = (c | 0x20) - 'a';
+    return ExtendedKey(consumed, kAltLetterScans[index]);
+  }
+  if (IsAsciiDigit(c)) {
+    const auto scan = c == '0' ? kAltZeroScan : static_cast<std::uint8_t>(kAltOneScan + (c - '1'));
+    return ExtendedKey(consumed, scan);
+  }
+  return std::nullopt;
+}
+
+// An ASCII byte as the PC key it stands for.
+DecodedKey AsciiKey(std::size_t consumed, std::uint8_t byte, bool shift = false) {
+  switch (byte) {
+    case 0:
+      return ExtendedKey(consumed, kCtrlAtScan, shift);
+    case 8:
+    case 127:
+      return CharKey(consumed, Char::Backspace, shift);
+    case kCtrlQ:  // the stand-in for Shift+Esc on terminals that cannot report it
+      return CharKey(consumed, kEsc, true);
+    default:
+      return CharKey(consumed, byte, shift);
+  }
+}
+
+// A typed character above ASCII: its code page 437 code when it has one above
+// 127; the glyphs of the control codes (a typed "←" is not Esc) and characters
+// without a code arrive as the untypeable code.
+DecodedKey WideCharKey(std::size_t consumed, char32_t c, bool shift = false) {
+  std::uint8_t code = 0;
+  if (!UnicodeToCp437(c, code) || code < 128) code = kUntypeableChar;
+  return CharKey(consumed, code, shift);
+}
+
+// A key reported by its character code and modifiers (CSI-u and modifyOtherKeys).
+DecodedKey CodepointKey(std::size_t consumed, long code, int mod) {
+  const bool shift = ModShift(mod);
+  if (code < 0 || code > 0x10FFFF || (code >= 0xE000 && code <= 0xF8FF)) return NoKey(consumed);
+  const auto c = static_cast<char32_t>(code);
+  if (c == kEsc) return CharKey(consumed, kEsc, shift);
+  if (c == 127) return CharKey(consumed, ModCtrl(mod) ? Char::CtrlBackspace : Char::Backspace);
+  if (c == Char::Tab && shift) return ExtendedKey(consumed, kBackTabScan, true);
+  if (ModAlt(mod)) {
+    if (auto alt = AltKey(consumed, c)) return *alt;
+  }
+  if (ModCtrl(mod) && c >= 0x40 && c < 0x80) {
+    return AsciiKey(consumed, static_cast<std::uint8_t>(c & 0x1F), shift);
+  }
+  if (c < 0x80) return AsciiKey(consumed, static_cast<std::uint8_t>(c), shift);
+  return WideCharKey(consumed, c, shift);
+}
+
+struct NamedKey {
+  long name;  // the number before '~', or the final letter
+  std::uint8_t scan;
+};
+
+// Keys of the form CSI number ~ (vt220, xterm; 7 and 8 are rxvt's Home and End).
+constexpr std::array<NamedKey, 20> kTildeKeys = {{
+    {1, Scan::Home}, {7, Scan::Home}, {2, Scan::Insert}, {3, Scan::Delete}, {4, Scan::End},
+    {8, Scan::End},  {5, Scan::PgUp}, {6, Scan::PgDn},   {11, Scan::F1},    {12, Scan::F2},
+    {13, Scan::F3},  {14, Scan::F4},  {15, Scan::F5},    {17, Scan::F6},    {18, Scan::F7},
+    {19, Scan::F8},  {20, Scan::F9},  {21, Scan::F10},   {23, Scan::F11},   {24, Scan::F12},
+}};
+
+// Keys named by the final letter of CSI or SS3 sequences.
+constexpr std::array<NamedKey, 10> kLetterKeys = {{
+    {'A', Scan::Up},
+    {'B', Scan::Down},
+    {'C', Scan::Right},
+    {'D', Scan::Left},
+    {'H', Scan::Home},
+    {'F', Scan::End},
+    {'P', Scan::F1},
+    {'Q', Scan::F2},
+    {'R', Scan::F3},
+    {'S', Scan::F4},
+}};
+
+template <std::size_t N>
+std::optional<std::uint8_t> FindKey(const std::array<NamedKey, N>& table, long name) {
+  for (const NamedKey& key : table) {
+    if (key.name == name) return key.scan;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::uint8_t> TildeKeyScan(long number) {
+  return FindKey(kTildeKeys, number);
+}
+std::optional<std::uint8_t> LetterKeyScan(std::uint8_t final) {
+  return FindKey(kLetterKeys, final);
+}
+
+// rxvt's shifted (CSI) and control (SS3) cursor keys: lower-case a to d.
+std::optional<std::uint8_t> RxvtArrowScan(std::uint8_t final) {
+  if (final >= 'a' && final <= 'd') return LetterKeyScan(static_cast<std::uint8_t>(final - 0x20));
+  return std::nullopt;
+}
+
+// Keys of the numeric keypad in application mode (SS3 letter).
+std::optional<std::uint8_t> KeypadChar(std::uint8_t final) {
+  if (final == 'M') return Char::Enter;
+  if (final == 'X') return '=';
+  if (final >= 'j' && final <= 'y') {
+    constexpr std::string_view kChars = "*+,-./0123456789";
+    return static_cast<std::uint8_t>(kChars[final - 'j']);
+  }
+  return std::nullopt;
+}
+
+// Parameters of a CSI sequence: numbers split by ';', each cut at its first ':'.
+// Empty parameters are -1.
+std::vector<long> SplitParams(std::string_view text) {
+  std::vector<long> params;
+  long value = -1;
+  bool inSub = false;
+  for (char c : text) {
+    if (c == ';') {
+      params.push_back(value);
+      value = -1;
+      inSub = false;
+    } else if (c == ':') {
+      inSub = true;
+    } else if (!inSub && c >= '0' && c <= '9') {
+      value = (value < 0 ? 0 : value) * 10 + (c - '0');
+      if (value > 0x7FFFFFFF) value = 0x7FFFFFFF;
+    }
+  }
+  params.push_back(value);
+  return params;
+}
+
+long Param(const std::vector<long>& params, std::size_t i, long fallback) {
+  return i < params.size() && params[i] >= 0 ? params[i] : fallback;
+}
+
+int Modifier(const std::vector<long>& params, std::size_t i) {
+  const long mod = Param(params, i, 1);
+  return mod > 255 ? 1 : static_cast<int>(mod);
+}
+
+// ESC [ ... : parameters 0x30-0x3F, intermediates 0x20-0x2F, a final 0x40-0x7E.
+DecodedKey DecodeCsi(std::string_view bytes, bool complete) {
+  if (bytes.size() < 3) return complete ? LoneEsc() : NeedMore();
+  const auto third = static_cast<std::uint8_t>(bytes[2]);
+  if (third == '[') {  // the Linux console's F1 to F5: ESC [ [ A .. E
+    if (bytes.size() < 4) return complete ? LoneEsc() : NeedMore();
+    const auto letter = static_cast<std::uint8_t>(bytes[3]);
+    if (letter >= 'A' && letter <= 'E') {
+      return ExtendedKey(4, static_cast<std::uint8_t>(Scan::F1 + (letter - 'A')));
+    }
+    return NoKey(4);
+  }
+  std::size_t i = 2;
+  while (i < bytes.size() && static_cast<std::uint8_t>(bytes[i]) >= 0x30 &&
+         static_cast<std::uint8_t>(bytes[i]) <= 0x3F) {
+    ++i;
+  }
+  const std::size_t paramEnd = i;
+  const std::string_view paramText = bytes.substr(2, paramEnd - 2);
+  const bool privateMarker = !paramText.empty() && paramText[0] >= '<';
+  // rxvt ends shifted editing keys with '$' (CSI 2 $), otherwise an intermediate.
+  if (i < bytes.size() && bytes[i] == '$' && !privateMarker && paramEnd > 2) {
+    const auto params = SplitParams(paramText);
+    if (auto scan = TildeKeyScan(Param(params, 0, 0))) return ExtendedKey(i + 1, *scan, true);
+    return NoKey(i + 1);
+  }
+  while (i < bytes.size() && static_cast<std::uint8_t>(bytes[i]) >= 0x20 &&
+         static_cast<std::uint8_t>(bytes[i]) <= 0x2F) {
+    ++i;
+  }
+  if (i >= bytes.size()) return complete ? LoneEsc() : NeedMore();
+  const auto final = static_cast<std::uint8_t>(bytes[i]);
+  if (final < 0x40 || final > 0x7E) return NoKey(i);  // broken: drop what came so far
+  const std::size_t consumed = i + 1;
+  if (privateMarker || i != paramEnd) return NoKey(consumed);  // reports, not keys
+
+  const auto params = SplitParams(paramText);
+  switch (final) {
+    case '~':
+    case '^':
+    case '@': {
+      const long number = Param(params, 0, 0);
+      if (final == '~' && number == 27 && params.size() >= 3) {
+        return CodepointKey(consumed, Param(params, 2, -1), Modifier(params, 1));
+      }
+      const bool shift = final == '@' || (final == '~' && ModShift(Modifier(params, 1)));
+      if (auto scan = TildeKeyScan(number)) return ExtendedKey(consumed, *scan, shift);
+      return NoKey(consumed);
+    }
+    case 'u':
+      return CodepointKey(consumed, Param(params, 0, -1), Modifier(params, 1));
+    case 'Z':
+      return ExtendedKey(consumed, kBackTabScan, true);
+    default:
+      break;
+  }
+  if (auto scan = LetterKeyScan(final)) {
+    return ExtendedKey(consumed, *scan, ModShift(Modifier(params, 1)));
+  }
+  if (auto scan = RxvtArrowScan(final)) return ExtendedKey(consumed, *scan, true);
+  return NoKey(consumed);
+}
+
+// ESC O [modifier digits] final.
+DecodedKey DecodeSs3(std::string_view bytes, bool complete) {
+  std::size_t i = 2;
+  int mod = 0;
+  while (i < bytes.size() && IsAsciiDigit(static_cast<unsigned char>(bytes[i]))) {
+    mod = mod * 10 + (bytes[i] - '0');
+    if (mod > 255) mod = 255;
+    ++i;
+  }
+  if (i >= bytes.size()) return complete ? LoneEsc() : NeedMore();
+  const auto final = static_cast<std::uint8_t>(bytes[i]);
+  const std::size_t consumed = i + 1;
+  if (auto scan = LetterKeyScan(final)) return ExtendedKey(consumed, *scan, ModShift(mod));
+  if (auto scan = RxvtArrowScan(final)) return ExtendedKey(consumed, *scan);
+  if (auto ch = KeypadChar(final)) return CharKey(consumed, *ch, ModShift(mod));
+  if (final < 0x20 || final == 0x7F) return NoKey(i);
+  return NoKey(consumed);
+}
+
+DecodedKey DecodeEscape(std::string_view bytes, bool complete) {
+  if (bytes.size() < 2) return complete ? LoneEsc() : NeedMore();
+  const auto second = static_cast<std::uint8_t>(bytes[1]);
+  if (second == '[') return DecodeCsi(bytes, complete);
+  if (second == 'O') return DecodeSs3(bytes, complete);
+  // Anything else after ESC is a key of its own. (Alt+key also arrives so, but
+  // so does Esc typed quickly before a key under tmux or screen, and no key loop
+  // of the program uses Alt.)
+  return LoneEsc();
+}
+
+DecodedKey DecodeUtf8(std::string_view bytes, bool complete) {
+  const auto lead = static_cast<std::uint8_t>(bytes[0]);
+  std::size_t length = 0;
+  char32_t c = 0;
+  char32_t minimum = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    c = lead & 0x1F;
+    minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    c = lead & 0x0F;
+    minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    c = lead & 0x07;
+    minimum = 0x10000;
+  } else {
+    return CharKey(1, kUntypeableChar);
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    if (k >= bytes.size()) return complete ? CharKey(k, kUntypeableChar) : NeedMore();
+    const auto next = static_cast<std::uint8_t>(bytes[k]);
+    if ((next & 0xC0) != 0x80) return CharKey(k, kUntypeableChar);
+    c = (c << 6) | (next & 0x3F);
+  }
+  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    return CharKey(length, kUntypeableChar);
+  }
+  return WideCharKey(length, c);
+}
+
+}  // namespace
+
+DecodedKey DecodeKeyBytes(std::string_view bytes, bool complete, bool utf8) {
+  if (bytes.empty()) return NeedMore();
+  const auto first = static_cast<std::uint8_t>(bytes[0]);
+  if (first == kEsc) return DecodeEscape(bytes, complete);
+  if (first < 0x80) return AsciiKey(1, first);
+  if (utf8) return DecodeUtf8(bytes, complete);
+  return WideCharKey(1, first);  // Latin-1: the byte is the character
+}

@@ -1,0 +1,291 @@
+#include "platform/terminal/terminal_display.h"
+
+#include <curses.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/cp437.h"
+#include "platform/terminal/display_tables.h"
+#include "platform/terminal/terminal_session.h"
+#include "platform/video_memory.h"
+
+namespace {
+
+enum class Palette {
+  None,     // monochrome: bold, underline and reverse video only
+  Eight,    // eight colours; a bright foreground is bold
+  Sixteen,  // every PC colour has its own terminal colour
+};
+
+// With sixteen colours: pairs 1-128 are the PC's foreground and background
+// pairs, the eight after them the bright border colours.
+constexpr short kBrightBorderPairs = 1 + 16 * 8;
+
+struct CellStyle {
+  attr_t attrs = A_NORMAL;
+  short pair = 0;
+  bool blank = false;  // the character does not show (foreground = background)
+};
+
+struct Display {
+  bool monochrome = false;
+  Palette palette = Palette::None;
+  short pairBase = 1;  // pair of the PC colour pair 0 (black on black)
+  std::array<CellStyle, 256> styles{};
+  std::array<wchar_t, 256> wide{};   // UTF-8 terminals
+  std::array<chtype, 256> narrow{};  // other terminals: line drawing set or ASCII
+  std::array<std::uint8_t, kScreenBytes> shown{};
+  bool wholeScreen = true;
+  bool clearFirst = false;
+  bool noticeShown = false;
+  int lines = 0, cols = 0;
+  int border = -1;
+  int cursorVisible = -1;
+  int cursorRow = -1, cursorCol = -1;
+};
+Display display;
+
+bool NoColorRequested() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && value[0] != '\0';
+}
+
+short PairOf(int fg, int bg) {
+  if (display.palette == Palette::Sixteen) return static_cast<short>(1 + bg * 16 + fg);
+  return static_cast<short>(display.pairBase + bg * 8 + (fg & 7));
+}
+
+void SetUpColours() {
+  const bool usable = !display.monochrome && COLORS >= 8 && COLOR_PAIRS >= 64;
+  if (!usable) {
+    display.monochrome = true;
+    display.palette = Palette::None;
+    return;
+  }
+  if (COLORS >= 16 && COLOR_PAIRS >= kBrightBorderPairs + 8) {
+    display.palette = Palette::Sixteen;
+    for (int bg = 0; bg < 8; ++bg) {
+      for (int fg = 0; fg < 16; ++fg) {
+        init_pair(PairOf(fg, bg), static_cast<short>(TerminalColour(fg)),
+                  static_cast<short>(TerminalColour(bg)));
+      }
+    }
+    for (int b = 8; b < 16; ++b) {  // bright border colours
+      init_pair(static_cast<short>(kBrightBorderPairs + b - 8), 0,
+                static_cast<short>(TerminalColour(b)));
+    }
+    return;
+  }
+  display.palette = Palette::Eight;
+  // With exactly 64 pairs the first, which curses keeps for the terminal's own
+  // colours, cannot be black on black; that one is drawn another way (StyleOf).
+  display.pairBase = COLOR_PAIRS > 64 ? 1 : 0;
+  for (int bg = 0; bg < 8; ++bg) {
+    for (int fg = 0; fg < 8; ++fg) {
+      const short pair = PairOf(fg, bg);
+      if (pair > 0) {
+        init_pair(pair, static_cast<short>(TerminalColour(fg)),
+                  static_cast<short>(TerminalColour(bg)));
+      }
+    }
+  }
+}
+
+CellStyle StyleOf(std::uint8_t attr) {
+  CellStyle style;
+  if (display.palette == Palette::None) {
+    const MonoLook look = MonoLookOf(attr);
+    if (look.reverse) style.attrs |= A_REVERSE;
+    if (look.underline) style.attrs |= A_UNDERLINE;
+    if (look.bold) style.attrs |= A_BOLD;
+    if (look.blink) style.attrs |= A_BLINK;
+    style.blank = look.hidden;
+    return style;
+  }
+  const int fg = attr & 0x0F;
+  const int bg = (attr >> 4) & 0x07;
+  if ((attr & 0x80) != 0) style.attrs |= A_BLINK;
+  if (display.palette == Palette::Eight && (fg & 8) != 0) style.attrs |= A_BOLD;
+  style.pair = PairOf(fg, bg);
+  if (style.pair == 0) {
+    // Black on black without a pair of its own: blanks on light gray on black,
+    // and dark gray (bright black) as dimmed light gray.
+    style.pair = PairOf(7, 0);
+    if ((fg & 8) != 0) {
+      style.attrs = (style.attrs & ~A_BOLD) | A_DIM;
+    } else {
+      style.blank = true;
+    }
+  }
+  return style;
+}
+
+attr_t BorderAttrs(int border) {
+  if (display.palette == Palette::None) return A_NORMAL;
+  if (display.palette == Palette::Sixteen && border >= 8) {
+    return COLOR_PAIR(kBrightBorderPairs + border - 8);
+  }
+  return COLOR_PAIR(PairOf(7, border & 7));
+}
+
+void SetUpGlyphs() {
+  for (int code = 0; code < 256; ++code) {
+    const auto c = static_cast<std::uint8_t>(code);
+    const auto u = static_cast<wchar_t>(Cp437ToUnicode(c));
+    display.wide[c] = wcwidth(u) == 1 ? u : static_cast<wchar_t>(NearestAscii(c));
+    const char letter = LineDrawingLetter(c);
+    display.narrow[c] = letter != 0
+                            ? NCURSES_ACS(letter)
+                            : static_cast<chtype>(static_cast<unsigned char>(NearestAscii(c)));
+  }
+}
+
+void DrawCell(int row, int col, std::uint8_t ch, std::uint8_t attr) {
+  const CellStyle& style = display.styles[attr];
+  if (TerminalIsUtf8()) {
+    const std::array<wchar_t, 2> text = {style.blank ? L' ' : display.wide[ch], L'\0'};
+    cchar_t cell;
+    setcchar(&cell, text.data(), style.attrs, style.pair, nullptr);
+    mvwadd_wch(stdscr, row, col, &cell);
+  } else {
+    const chtype glyph = style.blank ? chtype{' '} : display.narrow[ch];
+    mvwaddch(stdscr, row, col, glyph | style.attrs | COLOR_PAIR(style.pair));
+  }
+}
+
+// The cells of a larger terminal outside the 80 x 25 screen, in the border colour.
+void DrawBorderArea(int border) {
+  const chtype blank = chtype{' '} | BorderAttrs(border);
+  for (int row = 0; row < LINES; ++row) {
+    const int from = row < kScreenRows ? kScreenCols : 0;
+    if (from < COLS) mvwhline(stdscr, row, from, blank, COLS - from);
+  }
+}
+
+void ShowSizeNotice() {
+  werase(stdscr);
+  // The size now comes first, so that a narrow terminal still shows what matters.
+  const std::string notice = "Terminal " + std::to_string(COLS) + " x " + std::to_string(LINES) +
+                             " is too small: Zentavo II needs " + std::to_string(kScreenCols) +
+                             " x " + std::to_string(kScreenRows);
+  mvwaddnstr(stdscr, 0, 0, notice.c_str(), COLS);
+  curs_set(0);
+  leaveok(stdscr, TRUE);
+  display.cursorVisible = 0;
+}
+
+// Draws what changed since the last present; true when anything was drawn.
+bool DrawScreen() {
+  const std::uint8_t* memory = ScreenMemory();
+  bool drawn = false;
+  const int border = BiosBorderColor() & 0x0F;
+  if (display.wholeScreen || border != display.border) {
+    DrawBorderArea(border);
+    display.border = border;
+    drawn = true;
+  }
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int col = 0; col < kScreenCols; ++col) {
+      const std::size_t at = (static_cast<std::size_t>(row) * kScreenCols + col) * 2;
+      if (!display.wholeScreen && memory[at] == display.shown[at] &&
+          memory[at + 1] == display.shown[at + 1]) {
+        continue;
+      }
+      DrawCell(row, col, memory[at], memory[at + 1]);
+      display.shown[at] = memory[at];
+      display.shown[at + 1] = memory[at + 1];
+      drawn = true;
+    }
+  }
+  display.wholeScreen = false;
+  return drawn;
+}
+
+// The terminal cursor follows the BIOS cursor; true when it moved or changed.
+bool PlaceCursor(bool cellsDrawn) {
+  const int visible = BiosCursorShown() ? 1 : 0;
+  const int row = BiosCursorRow();
+  const int col = BiosCursorCol();
+  bool changed = false;
+  if (visible != display.cursorVisible) {
+    curs_set(visible);
+    leaveok(stdscr, visible == 0 ? TRUE : FALSE);
+    display.cursorVisible = visible;
+    changed = true;
+  }
+  if (visible != 0 &&
+      (cellsDrawn || changed || row != display.cursorRow || col != display.cursorCol)) {
+    wmove(stdscr, row, col);
+    changed = true;
+  }
+  display.cursorRow = row;
+  display.cursorCol = col;
+  return changed;
+}
+
+}  // namespace
+
+void StartDisplay() {
+  display = Display{};
+  display.monochrome = !has_colors() || NoColorRequested();
+  if (!display.monochrome) start_color();
+  SetUpColours();
+  for (int attr = 0; attr < 256; ++attr) {
+    display.styles[attr] = StyleOf(static_cast<std::uint8_t>(attr));
+  }
+  SetUpGlyphs();
+}
+
+void RedrawWholeScreen() {
+  display.wholeScreen = true;
+  display.clearFirst = true;
+  display.noticeShown = false;
+}
+
+bool TerminalTooSmall() {
+  return LINES < kScreenRows || COLS < kScreenCols;
+}
+
+bool BackendIsMonochrome() {
+  return TerminalStarted() ? display.monochrome : NoColorRequested();
+}
+
+void BackendPresent() {
+  if (!TerminalStarted() || TerminalSuspended()) return;
+  HandleTerminalEvents();
+  if (LINES != display.lines || COLS != display.cols) {
+    display.lines = LINES;
+    display.cols = COLS;
+    RedrawWholeScreen();
+  }
+  if (display.clearFirst) {
+    clearok(curscr, TRUE);
+    display.clearFirst = false;
+  }
+  bool changed = false;
+  if (TerminalTooSmall()) {
+    if (!display.noticeShown) {
+      ShowSizeNotice();
+      display.noticeShown = true;
+      display.wholeScreen = true;  // shown in full once the terminal is large enough
+      changed = true;
+    }
+  } else {
+    display.noticeShown = false;
+    const bool drawn = DrawScreen();
+    changed = PlaceCursor(drawn) || drawn;
+  }
+  if (changed) {
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+}
+
+void BackendBell() {
+  if (TerminalStarted() && !TerminalSuspended()) beep();
+}

@@ -1,0 +1,106 @@
+// Keys from the terminal (BackendNextKey) and timed waits (BackendSleep).
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <thread>
+
+#include "platform/backend.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_display.h"
+#include "platform/terminal/terminal_session.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long the rest of an escape sequence may take to arrive before a lone Esc
+// is taken as the Esc key: short, since Esc is the most used key here.
+constexpr int kEscapeDelayMs = 25;
+
+std::string pending;  // bytes read from the terminal and not yet decoded
+
+// Whole milliseconds to the deadline, rounded up so that a wait never ends early.
+int MsUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// Waits up to timeoutMs for terminal input (when readInput) or a signal, and
+// takes what the terminal has; true when bytes were added.
+bool WaitForInput(int timeoutMs, bool readInput) {
+  std::array<pollfd, 2> fds = {pollfd{TerminalWakeFd(), POLLIN, 0},
+                               pollfd{TerminalInputFd(), POLLIN, 0}};
+  const nfds_t count = readInput ? 2 : 1;
+  const int ready = poll(fds.data(), count, timeoutMs);
+  if (ready <= 0) return false;  // time is up, or a signal (seen at the next check)
+  if (fds[0].revents != 0) HandleTerminalEvents();
+  if (!readInput || fds[1].revents == 0) return false;
+  std::array<char, 512> buffer{};
+  const ssize_t n = read(TerminalInputFd(), buffer.data(), buffer.size());
+  if (n > 0) {
+    pending.append(buffer.data(), static_cast<std::size_t>(n));
+    return true;
+  }
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+  throw TerminalQuit{SIGHUP};  // the terminal has gone
+}
+
+// Waits for more bytes of a sequence begun in pending; false when none came.
+bool WaitForRestOfSequence() {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(kEscapeDelayMs);
+  while (true) {
+    if (WaitForInput(MsUntil(deadline), true)) return true;
+    if (Clock::now() >= deadline) return false;
+  }
+}
+
+}  // namespace
+
+bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
+  if (!TerminalStarted()) return false;
+  HandleTerminalEvents();
+  const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs > 0 ? waitMs : 0);
+  while (true) {
+    if (TerminalTooSmall()) {  // keys are held until the whole screen can be seen
+      WaitForInput(MsUntil(deadline), false);
+      if (TerminalTooSmall()) {
+        if (Clock::now() >= deadline) return false;
+        continue;
+      }
+    }
+    if (!pending.empty()) {
+      DecodedKey decoded = DecodeKeyBytes(pending, false, TerminalIsUtf8());
+      if (decoded.status == DecodeStatus::NeedMore) {
+        if (WaitForRestOfSequence()) continue;
+        decoded = DecodeKeyBytes(pending, true, TerminalIsUtf8());
+      }
+      pending.erase(0, decoded.consumed);
+      if (decoded.status == DecodeStatus::Key) {
+        key = decoded.key;
+        shift = decoded.shift || ConsoleShiftHeld();
+        return true;
+      }
+      continue;
+    }
+    const bool added = WaitForInput(MsUntil(deadline), true);
+    if (!added && Clock::now() >= deadline) return false;
+  }
+}
+
+void BackendSleep(int milliseconds) {
+  if (milliseconds <= 0) return;
+  if (!TerminalStarted()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    return;
+  }
+  const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  while (Clock::now() < deadline) {
+    HandleTerminalEvents();
+    WaitForInput(MsUntil(deadline), false);
+  }
+}

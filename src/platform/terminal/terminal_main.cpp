@@ -1,0 +1,80 @@
+// The zentavo command: checks its arguments and the terminal, runs the program on
+// the terminal and gives the terminal back as it was on every way out.
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "platform/backend.h"
+#include "platform/terminal/terminal_session.h"
+#include "shell/main_program.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: zentavo [--help | --version]\n"
+    "\n"
+    "Zentavo II, a financial calculator: loans, investments, annuities,\n"
+    "withdrawals, net present value and internal rate of return.\n"
+    "\n"
+    "Run it without arguments in a terminal of at least 80 x 25.\n"
+    "Keys: cursor keys and Enter choose, Esc goes back, F5 shows help,\n"
+    "Shift+Esc or Ctrl+Q in the main menu ends the program.\n"
+    "Colour setup and settings live in Zentavo2.DAT in the current directory.\n"
+    "Set NO_COLOR to a non-empty value for a monochrome display.\n"
+    "The printer is the system print queue, through lp (PRINTER or LPDEST\n"
+    "name the destination).\n"
+    "\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n";
+
+void Print(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    const std::string_view arg = argv[1];
+    if (argc == 2 && arg == "--help") {
+      Print(stdout, kUsage);
+      return 0;
+    }
+    if (argc == 2 && arg == "--version") {
+      Print(stdout, "zentavo (Zentavo II) " ZENTAVO_VERSION "\n");
+      return 0;
+    }
+    const bool firstKnown = arg == "--help" || arg == "--version";
+    const std::string unexpected = firstKnown ? argv[2] : argv[1];
+    Print(stderr, "zentavo: unexpected argument '" + unexpected + "'\n\n");
+    Print(stderr, kUsage);
+    return 2;
+  }
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    Print(stderr, "zentavo: needs a terminal; standard input and output must both be one\n");
+    return 1;
+  }
+  std::string problem;
+  if (!StartTerminal(problem)) {
+    Print(stderr, "zentavo: " + problem + "\n");
+    return 1;
+  }
+  int exitCode = 1;
+  std::string fatal;
+  try {
+    exitCode = ZentavoMain();
+  } catch (const TerminalQuit& quit) {
+    exitCode = 128 + quit.signal;
+  } catch (const std::exception& e) {
+    fatal = e.what();
+  } catch (...) {
+    fatal = "unknown exception";
+  }
+  BackendPrinterClose();  // whatever was sent to the printer is printed
+  StopTerminal();
+  if (!fatal.empty()) Print(stderr, "zentavo: fatal error: " + fatal + "\n");
+  return exitCode;
+}

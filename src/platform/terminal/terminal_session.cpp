@@ -1,0 +1,330 @@
+#include "platform/terminal/terminal_session.h"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <linux/tiocl.h>
+#include <sys/ioctl.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string_view>
+
+#include "platform/terminal/terminal_display.h"
+
+namespace {
+
+// Asks xterm-like terminals to report Shift+Esc (and other modified keys that
+// would otherwise be indistinguishable) as CSI 27 ; mod ; code ~.
+constexpr std::string_view kOtherKeysOn = "\x1b[>4;1m";
+constexpr std::string_view kOtherKeysOff = "\x1b[>4m";
+
+// Seconds a request to end may take before the program is ended at once.
+constexpr unsigned kQuitGraceSeconds = 3;
+
+constexpr std::array kQuitSignals = {SIGTERM, SIGHUP, SIGINT};
+constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+struct Session {
+  SCREEN* screen = nullptr;
+  bool started = false;
+  bool suspended = false;
+  bool utf8 = false;
+  bool linuxConsole = false;
+  termios saved{};
+};
+Session session;
+
+// Read by the signal handlers.
+volatile std::sig_atomic_t quitSignal = 0;
+volatile std::sig_atomic_t resizePending = 0;
+volatile std::sig_atomic_t wakePending = 0;    // a byte waits in the wake pipe
+volatile std::sig_atomic_t terminalOwned = 0;  // curses has the terminal in its modes
+std::array<int, 2> wakePipe = {-1, -1};
+// What puts the terminal back, prepared in advance for the signal handlers.
+std::array<char, 512> restoreBytes{};
+std::size_t restoreLength = 0;
+
+void WriteAll(int fd, const char* data, std::size_t length) {
+  while (length > 0) {
+    const ssize_t n = write(fd, data, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    data += n;
+    length -= static_cast<std::size_t>(n);
+  }
+}
+
+void WriteRaw(std::string_view bytes) {
+  WriteAll(STDOUT_FILENO, bytes.data(), bytes.size());
+}
+
+void Wake() {
+  const int saved = errno;
+  const char byte = 1;
+  wakePending = 1;
+  if (wakePipe[1] >= 0) (void)!write(wakePipe[1], &byte, 1);
+  errno = saved;
+}
+
+// Async-signal-safe: leave the terminal as the shell expects it.
+void EmergencyRestore() {
+  if (terminalOwned == 0) return;
+  terminalOwned = 0;
+  WriteAll(STDOUT_FILENO, restoreBytes.data(), restoreLength);
+  tcsetattr(STDIN_FILENO, TCSANOW, &session.saved);
+}
+
+void OnQuitSignal(int sig) {
+  if (quitSignal != 0) {  // asked twice: end now
+    EmergencyRestore();
+    _exit(128 + sig);
+  }
+  quitSignal = sig;
+  Wake();
+  alarm(kQuitGraceSeconds);  // the program is busy and does not come to a wait
+}
+
+void OnQuitTimeout(int) {
+  EmergencyRestore();
+  _exit(128 + quitSignal);
+}
+
+void OnResize(int) {
+  resizePending = 1;
+  Wake();
+}
+
+void OnFatalSignal(int sig) {
+  EmergencyRestore();
+  constexpr std::string_view kMessage = "zentavo: fatal error, the program stopped\n";
+  WriteAll(STDERR_FILENO, kMessage.data(), kMessage.size());
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+[[noreturn]] void OnTerminate() {
+  EmergencyRestore();
+  std::string_view what = "unknown exception";
+  try {
+    if (auto current = std::current_exception()) std::rethrow_exception(current);
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  WriteAll(STDERR_FILENO, "zentavo: fatal error: ", 22);
+  WriteAll(STDERR_FILENO, what.data(), what.size());
+  WriteAll(STDERR_FILENO, "\n", 1);
+  std::signal(SIGABRT, SIG_DFL);
+  std::abort();
+}
+
+void SetHandler(int sig, void (*handler)(int), int flags = 0) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(sig, &action, nullptr);
+}
+
+void InstallHandlers() {
+  for (int sig : kQuitSignals) {
+    SetHandler(sig, OnQuitSignal);
+  }
+  SetHandler(SIGALRM, OnQuitTimeout);
+  SetHandler(SIGWINCH, OnResize, SA_RESTART);
+  for (int sig : kFatalSignals) {
+    SetHandler(sig, OnFatalSignal, SA_RESETHAND | SA_NODEFER);
+  }
+  SetHandler(SIGPIPE, SIG_IGN);  // a print job that ends early shows as a failed write
+  std::set_terminate(OnTerminate);
+}
+
+void RemoveHandlers() {
+  alarm(0);
+  for (int sig : kQuitSignals) {
+    SetHandler(sig, SIG_DFL);
+  }
+  SetHandler(SIGALRM, SIG_DFL);
+  for (int sig : kFatalSignals) {
+    SetHandler(sig, SIG_DFL);
+  }
+}
+
+// Appends a terminfo string without its padding marks ("$<5>").
+void AppendCapability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    if (restoreLength < restoreBytes.size()) restoreBytes[restoreLength++] = *p;
+  }
+}
+
+void AppendBytes(std::string_view bytes) {
+  for (char c : bytes) {
+    if (restoreLength < restoreBytes.size()) restoreBytes[restoreLength++] = c;
+  }
+}
+
+void PrepareRestoreBytes() {
+  restoreLength = 0;
+  AppendCapability("sgr0");
+  AppendCapability("op");
+  AppendCapability("cnorm");
+  AppendCapability("rmcup");
+  if (!session.linuxConsole) AppendBytes(kOtherKeysOff);
+}
+
+bool DetectLinuxConsole() {
+  char request = TIOCL_GETSHIFTSTATE;
+  return ioctl(STDIN_FILENO, TIOCLINUX, &request) == 0;
+}
+
+void OpenWakePipe() {
+  if (wakePipe[0] >= 0) return;
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+    wakePipe[0] = fds[0];
+    wakePipe[1] = fds[1];
+  }
+}
+
+void TakeNewSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resize_term(size.ws_row, size.ws_col);
+  }
+  RedrawWholeScreen();
+}
+
+}  // namespace
+
+bool StartTerminal(std::string& problem) {
+  if (session.started) return true;
+  std::setlocale(LC_ALL, "");
+  session.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (tcgetattr(STDIN_FILENO, &session.saved) != 0) {
+    problem = "cannot read the terminal's settings";
+    return false;
+  }
+  OpenWakePipe();
+  InstallHandlers();  // before curses, which then leaves these signals to us
+  session.screen = newterm(nullptr, stdout, stdin);
+  if (session.screen == nullptr) {
+    RemoveHandlers();
+    const char* term = std::getenv("TERM");
+    problem = std::string("cannot use the terminal type \"") + (term != nullptr ? term : "") + "\"";
+    return false;
+  }
+  set_term(session.screen);
+  raw();  // Ctrl+C, Ctrl+Q and Ctrl+S arrive as keys
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  session.linuxConsole = DetectLinuxConsole();
+  PrepareRestoreBytes();
+  session.started = true;
+  terminalOwned = 1;
+  if (!session.linuxConsole) WriteRaw(kOtherKeysOn);
+  StartDisplay();
+  return true;
+}
+
+void StopTerminal() {
+  if (!session.started) return;
+  if (!session.suspended) {
+    terminalOwned = 0;
+    if (!session.linuxConsole) WriteRaw(kOtherKeysOff);
+    endwin();
+  }
+  delscreen(session.screen);
+  session.screen = nullptr;
+  tcsetattr(STDIN_FILENO, TCSANOW, &session.saved);
+  session.started = false;
+  session.suspended = false;
+  RemoveHandlers();
+}
+
+bool TerminalStarted() {
+  return session.started;
+}
+
+void SuspendTerminal() {
+  if (!session.started || session.suspended) return;
+  terminalOwned = 0;
+  if (!session.linuxConsole) WriteRaw(kOtherKeysOff);
+  def_prog_mode();
+  endwin();
+  session.suspended = true;
+  // Ctrl+C and Ctrl+\ in the other program are meant for it alone.
+  SetHandler(SIGINT, SIG_IGN);
+  SetHandler(SIGQUIT, SIG_IGN);
+}
+
+void ResumeTerminal() {
+  if (!session.started || !session.suspended) return;
+  SetHandler(SIGINT, OnQuitSignal);
+  SetHandler(SIGQUIT, SIG_DFL);
+  reset_prog_mode();
+  session.suspended = false;
+  terminalOwned = 1;
+  if (!session.linuxConsole) WriteRaw(kOtherKeysOn);
+  TakeNewSize();
+}
+
+bool TerminalSuspended() {
+  return session.suspended;
+}
+
+int TerminalInputFd() {
+  return STDIN_FILENO;
+}
+int TerminalWakeFd() {
+  return wakePipe[0];
+}
+
+void HandleTerminalEvents() {
+  if (wakePending != 0) {
+    wakePending = 0;
+    std::array<char, 64> drain{};
+    while (wakePipe[0] >= 0 && read(wakePipe[0], drain.data(), drain.size()) > 0) {
+    }
+  }
+  if (resizePending != 0 && session.started && !session.suspended) {
+    resizePending = 0;
+    TakeNewSize();
+  }
+  if (quitSignal != 0) throw TerminalQuit{quitSignal};
+}
+
+bool TerminalQuitPending() {
+  return quitSignal != 0;
+}
+
+bool TerminalIsUtf8() {
+  return session.utf8;
+}
+bool TerminalIsLinuxConsole() {
+  return session.linuxConsole;
+}
+
+bool ConsoleShiftHeld() {
+  if (!session.linuxConsole) return false;
+  char request = TIOCL_GETSHIFTSTATE;
+  return ioctl(STDIN_FILENO, TIOCLINUX, &request) == 0 && (request & 1) != 0;
+}

@@ -1,0 +1,37 @@
+// The terminal session: curses on the controlling terminal, the signals that
+// resize or end it, and the terminal put back as it was on every way out.
+#pragma once
+
+#include <string>
+
+// Thrown out of a wait when a signal (SIGTERM, SIGHUP, SIGINT) or a lost terminal
+// ends the program; the program's entry catches it and leaves normally.
+struct TerminalQuit {
+  int signal = 0;
+};
+
+// Starts curses in raw mode with the signal handlers and modifyOtherKeys mode 1;
+// false with the reason when the terminal cannot be used.
+bool StartTerminal(std::string& problem);
+// Puts the terminal back as it was found. Does nothing when it is not started.
+void StopTerminal();
+bool TerminalStarted();
+
+// The terminal in its normal mode for another program, and taken back afterwards
+// (the next present shows the whole screen again).
+void SuspendTerminal();
+void ResumeTerminal();
+bool TerminalSuspended();
+
+int TerminalInputFd();
+// Becomes readable when a signal arrives; HandleTerminalEvents drains it.
+int TerminalWakeFd();
+// Acts on the signals that came in: a resize takes the new size; a request to
+// end throws TerminalQuit.
+void HandleTerminalEvents();
+bool TerminalQuitPending();
+
+bool TerminalIsUtf8();
+// The Linux text console, where the kernel tells the live Shift state.
+bool TerminalIsLinuxConsole();
+bool ConsoleShiftHeld();

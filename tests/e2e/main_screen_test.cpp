@@ -1,0 +1,200 @@
+// The real program in tmux: the main screen, the menu bar, the end with Ctrl+Q
+// and a terminal that is too small for a while.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "e2e/tmux_session.h"
+
+namespace {
+
+using e2e::CellLook;
+using e2e::Screen;
+using e2e::TmuxSession;
+
+const char32_t* const kItems[] = {
+    U"Loan Amortization Calculations", U"Investment Calculations", U"Annuity Calculations",
+    U"Investments with Withdrawals",   U"Net Present Value",       U"Internal Rate of Return"};
+
+int ItemRow(int item) {
+  return 5 + 2 * (item - 1);
+}  // items 1-6 on rows 5, 7, ..., 15
+
+bool ShowsMainScreen(const Screen& s) {
+  const std::u32string top = s.Row(1);
+  if (top.size() < 80 || top.substr(34, 12) != U" Zentavo II ") return false;
+  for (int item = 1; item <= 6; ++item) {
+    const std::u32string row = s.Row(ItemRow(item));
+    const std::u32string text = kItems[item - 1];
+    if (row.size() < 25 + text.size() || row.substr(25, text.size()) != text) return false;
+  }
+  return true;
+}
+
+// The item the bar is on: the one whose look differs from all the others.
+int BarItem(const Screen& s) {
+  for (int item = 1; item <= 6; ++item) {
+    const CellLook look = s.LookAt(ItemRow(item), 26);
+    int same = 0;
+    for (int other = 1; other <= 6; ++other) {
+      same += s.LookAt(ItemRow(other), 26) == look ? 1 : 0;
+    }
+    if (same == 1) return item;
+  }
+  return 0;
+}
+
+TEST(MainScreen, ShowsFrameTitleAndItemsAndEndsWithCtrlQ) {
+  TmuxSession session;
+  ASSERT_TRUE(session.Started());
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+
+  const std::u32string top = screen.Row(1);
+  EXPECT_EQ(top.front(), U'╔');
+  EXPECT_EQ(top[79], U'╗');
+  EXPECT_EQ(screen.Row(3).front(), U'║');
+  EXPECT_EQ(screen.Row(25).front(), U'╚');
+  EXPECT_EQ(screen.Row(25)[79], U'╝');
+  EXPECT_EQ(BarItem(screen), 1) << screen.Plain();
+
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+TEST(MainScreen, DownMovesTheBarAndUpWrapsAround) {
+  TmuxSession session;
+  ASSERT_TRUE(session.Started());
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  const CellLook normal = screen.LookAt(ItemRow(2), 26);
+  const CellLook bar = screen.LookAt(ItemRow(1), 26);
+  ASSERT_NE(normal, bar);
+
+  session.SendKeys("Down");
+  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return BarItem(s) == 2; }, &screen))
+      << screen.Plain();
+  EXPECT_EQ(screen.LookAt(ItemRow(1), 26), normal);
+  EXPECT_EQ(screen.LookAt(ItemRow(2), 26), bar);
+
+  session.SendKeys("Up");
+  session.SendKeys("Up");
+  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return BarItem(s) == 6; }, &screen))
+      << screen.Plain();
+
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+TEST(MainScreen, SmallTerminalShowsNoticeAndHoldsKeys) {
+  TmuxSession session;
+  ASSERT_TRUE(session.Started());
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+
+  session.Tmux({"resize-window", "-t", "z", "-x", "60", "-y", "20"});
+  const std::u32string notice = U"Terminal 60 x 20 is too small: Zentavo II needs 80 x 25";
+  ASSERT_TRUE(session.WaitFor([&](const Screen& s) { return s.Row(1) == notice; }, &screen))
+      << screen.Plain();
+
+  session.SendKeys("Down");  // held until the screen can be seen
+  session.Tmux({"resize-window", "-t", "z", "-x", "80", "-y", "25"});
+  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return ShowsMainScreen(s) && BarItem(s) == 2; },
+                              &screen))
+      << screen.Plain();
+
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+TEST(MainScreen, EscAloneStaysAndShiftEscEnds) {
+  TmuxSession session;
+  ASSERT_TRUE(session.Started());
+  // tmux passes Shift+Esc on as ESC [ 27 ; 2 ; 27 ~ once the program asks for
+  // modifyOtherKeys, which it does at start.
+  if (session.Tmux({"set-option", "-g", "extended-keys", "on"}).exitCode != 0) {
+    GTEST_SKIP() << "this tmux cannot pass Shift+Esc on";
+  }
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  session.SendKeys("Escape");
+  session.SendKeys("Down");  // still there after Esc
+  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return BarItem(s) == 2; }, &screen))
+      << screen.Plain();
+  session.SendKeys("S-Escape");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+TEST(MainScreen, F6RunsTheShellAndTheScreenComesBack) {
+  TmuxSession session({"SHELL=/bin/sh"});
+  ASSERT_TRUE(session.Started());
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  session.SendKeys("F6");
+  ASSERT_TRUE(session.WaitFor(
+      [](const Screen& s) {
+        return s.Plain().find("Type EXIT to return to Zentavo II") != std::string::npos &&
+               !ShowsMainScreen(s);
+      },
+      &screen))
+      << screen.Plain();
+  session.SendKeys("exit", true);
+  session.SendKeys("Enter");
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  EXPECT_EQ(BarItem(screen), 1);
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+TEST(MainScreen, F10FeedsASheetThroughLp) {
+  // A stand-in lp, first on PATH, that keeps what it is given.
+  TmuxSession session({"PRINTER=test"}, "PATH=\"$PWD/bin:$PATH\" \"$0\"; echo $? > exitcode");
+  ASSERT_TRUE(session.Started());
+  std::filesystem::create_directory(session.Dir() / "bin");
+  const auto lp = session.Dir() / "bin" / "lp";
+  std::ofstream(lp) << "#!/bin/sh\ncat > \"$(dirname \"$0\")/printed.tmp\" && "
+                       "mv \"$(dirname \"$0\")/printed.tmp\" \"$(dirname \"$0\")/printed\"\n";
+  std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+
+  session.SendKeys("F10");
+  const auto printed = session.Dir() / "bin" / "printed";
+  const auto deadline = e2e::Clock::now() + e2e::kDeadline;
+  while (!std::filesystem::exists(printed) && e2e::Clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  std::ifstream in(printed, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, "\f");
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+// However the program is ended from outside, the terminal is left as it was:
+// the same tty modes, the normal screen, a visible cursor.
+TEST(MainScreen, SignalsLeaveTheTerminalAsItWas) {
+  // SIGSEGV stands for a fatal error: the program then ends by the signal itself.
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGSEGV}) {
+    TmuxSession session(
+        {},
+        "ulimit -c 0; stty -g > before; \"$0\"; echo $? > exitcode; stty -g > after; "
+        "exec sleep 60");
+    ASSERT_TRUE(session.Started());
+    Screen screen;
+    ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+    const pid_t pid = session.ProgramPid();
+    ASSERT_GT(pid, 0);
+    kill(pid, signal);
+    EXPECT_EQ(session.WaitForExitCode(), 128 + signal) << signal;
+    EXPECT_EQ(session.WaitForFile("after"), session.WaitForFile("before")) << signal;
+    const auto state =
+        session.Tmux({"display-message", "-p", "-t", "z", "#{alternate_on} #{cursor_flag}"});
+    EXPECT_EQ(state.out, "0 1\n") << signal;
+  }
+}
+
+}  // namespace

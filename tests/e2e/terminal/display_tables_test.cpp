@@ -1,0 +1,75 @@
+#include "platform/terminal/display_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+TEST(DisplayTables, PcColoursInTerminalNumbering) {
+  // PC: black, blue, green, cyan, red, magenta, brown, light gray, then bright.
+  // Terminal: black, red, green, yellow, blue, magenta, cyan, white.
+  constexpr std::array<int, 16> expected = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+  for (int pc = 0; pc < 16; ++pc) {
+    EXPECT_EQ(TerminalColour(pc), expected[pc]) << pc;
+  }
+}
+
+TEST(DisplayTables, MonochromeLookOfAttributes) {
+  struct Case {
+    std::uint8_t attr;
+    bool hidden, reverse, underline, bold, blink;
+  };
+  const Case cases[] = {
+      {0x07, false, false, false, false, false},  // normal
+      {0x0F, false, false, false, true, false},   // bright
+      {0x70, false, true, false, false, false},   // reverse
+      {0x01, false, false, true, false, false},   // underline
+      {0x09, false, false, true, true, false},    // bright underline
+      {0x00, true, false, false, false, false},   // nothing shows
+      {0x87, false, false, false, false, true},   // blinking
+      {0xF0, false, true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    const MonoLook look = MonoLookOf(c.attr);
+    EXPECT_EQ(look.hidden, c.hidden) << int{c.attr};
+    EXPECT_EQ(look.reverse, c.reverse) << int{c.attr};
+    EXPECT_EQ(look.underline, c.underline) << int{c.attr};
+    EXPECT_EQ(look.bold, c.bold) << int{c.attr};
+    EXPECT_EQ(look.blink, c.blink) << int{c.attr};
+  }
+}
+
+TEST(DisplayTables, FallbacksWithoutUtf8) {
+  struct Case {
+    std::uint8_t code;
+    char letter;  // line-drawing set, 0 for none
+    char ascii;
+  };
+  const Case cases[] = {
+      {201, 'l', '+'},  // ╔
+      {187, 'k', '+'},  // ╗
+      {200, 'm', '+'},  // ╚
+      {188, 'j', '+'},  // ╝
+      {205, 'q', '='},  // ═
+      {196, 'q', '-'},  // ─
+      {186, 'x', '|'},  // ║
+      {179, 'x', '|'},  // │
+      {197, 'n', '+'},  // ┼
+      {178, 'a', '#'},  // ▓
+      {219, '0', '#'},  // █
+      {175, 0, '>'},    // »
+      {130, 0, 'e'},    // é
+      {'A', 0, 'A'},   {0, 0, ' '}, {255, 0, ' '},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LineDrawingLetter(c.code), c.letter) << int{c.code};
+    EXPECT_EQ(NearestAscii(c.code), c.ascii) << int{c.code};
+  }
+  for (int code = 0; code < 256; ++code) {
+    const char ascii = NearestAscii(static_cast<std::uint8_t>(code));
+    EXPECT_TRUE(ascii >= 32 && ascii < 127) << code;
+  }
+}
+
+}  // namespace

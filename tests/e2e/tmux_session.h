@@ -1,0 +1,342 @@
+// Helpers of the end-to-end tests: commands run with an argument list, and the
+// real zentavo in a tmux session of its own (own server socket, own temporary
+// directory), read back with capture-pane.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace e2e {
+
+struct CommandResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs args with standard input from /dev/null and both outputs captured (or
+// sent to /dev/null when not capture, for a command that leaves a server
+// running). The variables in unset are removed from the child's environment,
+// and the locale is UTF-8 whatever the caller's (tmux hands it to the program).
+inline CommandResult RunCommand(const std::vector<std::string>& args, bool capture = true,
+                                const std::vector<std::string>& unset = {"TMUX", "NO_COLOR"}) {
+  std::array<int, 2> outPipe{}, errPipe{};
+  if (pipe(outPipe.data()) != 0 || pipe(errPipe.data()) != 0) return {};
+  std::vector<char*> argv;
+  for (const std::string& a : args) {
+    argv.push_back(const_cast<char*>(a.c_str()));
+  }
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int devNull = open("/dev/null", O_RDWR);
+    dup2(devNull, STDIN_FILENO);
+    dup2(capture ? outPipe[1] : devNull, STDOUT_FILENO);
+    dup2(capture ? errPipe[1] : devNull, STDERR_FILENO);
+    close(outPipe[1]);
+    close(errPipe[1]);
+    close(outPipe[0]);
+    close(errPipe[0]);
+    for (const std::string& name : unset) {
+      unsetenv(name.c_str());
+    }
+    setenv("LC_ALL", "C.UTF-8", 1);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  close(outPipe[1]);
+  close(errPipe[1]);
+  CommandResult result;
+  std::array<pollfd, 2> fds = {pollfd{outPipe[0], POLLIN, 0}, pollfd{errPipe[0], POLLIN, 0}};
+  int open = 2;
+  while (open > 0 && poll(fds.data(), fds.size(), 10000) > 0) {
+    for (std::size_t i = 0; i < fds.size(); ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      std::array<char, 4096> buffer{};
+      const ssize_t n = read(fds[i].fd, buffer.data(), buffer.size());
+      if (n <= 0) {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      } else {
+        (i == 0 ? result.out : result.err).append(buffer.data(), static_cast<std::size_t>(n));
+      }
+    }
+  }
+  for (const pollfd& p : fds) {
+    if (p.fd >= 0) close(p.fd);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return result;
+}
+
+// Code points of a UTF-8 text, so that screen columns can be counted.
+inline std::u32string Utf32(std::string_view text) {
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+    for (int k = 1; k <= extra && i + k < text.size(); ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    out += c;
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return out;
+}
+
+// The look of a cell as SGR sequences set it.
+struct CellLook {
+  int fg = -1, bg = -1;  // -1: the terminal's default
+  bool bold = false, dim = false, blink = false, reverse = false;
+  bool operator==(const CellLook&) const = default;
+};
+
+inline void ApplySgr(CellLook& look, std::string_view params) {
+  std::vector<int> codes;
+  std::stringstream in{std::string(params)};
+  std::string item;
+  while (std::getline(in, item, ';')) {
+    codes.push_back(item.empty() ? 0 : std::stoi(item));
+  }
+  if (codes.empty()) codes.push_back(0);
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const int c = codes[i];
+    if (c == 0) {
+      look = CellLook{};
+    } else if (c == 1)
+      look.bold = true;
+    else if (c == 2)
+      look.dim = true;
+    else if (c == 5)
+      look.blink = true;
+    else if (c == 7)
+      look.reverse = true;
+    else if (c == 22)
+      look.bold = look.dim = false;
+    else if (c == 25)
+      look.blink = false;
+    else if (c == 27)
+      look.reverse = false;
+    else if (c >= 30 && c <= 37)
+      look.fg = c - 30;
+    else if (c >= 90 && c <= 97)
+      look.fg = c - 90 + 8;
+    else if (c == 39)
+      look.fg = -1;
+    else if (c >= 40 && c <= 47)
+      look.bg = c - 40;
+    else if (c >= 100 && c <= 107)
+      look.bg = c - 100 + 8;
+    else if (c == 49)
+      look.bg = -1;
+    else if ((c == 38 || c == 48) && i + 2 < codes.size() && codes[i + 1] == 5) {
+      (c == 38 ? look.fg : look.bg) = codes[i + 2];
+      i += 2;
+    }
+  }
+}
+
+// A screen read with capture-pane -e: each row's characters and their looks.
+struct Screen {
+  std::vector<std::u32string> text;
+  std::vector<std::vector<CellLook>> looks;
+
+  std::u32string Row(int row) const {  // 1-based
+    return row >= 1 && row <= static_cast<int>(text.size()) ? text[row - 1] : std::u32string{};
+  }
+  CellLook LookAt(int row, int col) const {  // 1-based
+    if (row < 1 || row > static_cast<int>(looks.size())) return {};
+    const auto& line = looks[row - 1];
+    return col >= 1 && col <= static_cast<int>(line.size()) ? line[col - 1] : CellLook{};
+  }
+  std::string Plain() const {
+    std::string out;
+    for (const auto& line : text) {
+      for (char32_t c : line) {
+        if (c < 0x80) {
+          out += static_cast<char>(c);
+        } else if (c < 0x800) {
+          out += static_cast<char>(0xC0 | (c >> 6));
+          out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+          out += static_cast<char>(0xE0 | (c >> 12));
+          out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+          out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+      }
+      out += '\n';
+    }
+    return out;
+  }
+};
+
+inline Screen ParseCapture(std::string_view capture) {
+  Screen screen;
+  CellLook look;
+  std::u32string line;
+  std::vector<CellLook> lineLooks;
+  const std::u32string all = Utf32(capture);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const char32_t c = all[i];
+    if (c == U'\x1b' && i + 1 < all.size() && all[i + 1] == U'[') {
+      std::size_t j = i + 2;
+      std::string params;
+      while (j < all.size() && ((all[j] >= U'0' && all[j] <= U'9') || all[j] == U';')) {
+        params += static_cast<char>(all[j]);
+        ++j;
+      }
+      if (j < all.size() && all[j] == U'm') ApplySgr(look, params);
+      i = j;
+    } else if (c == U'\n') {
+      screen.text.push_back(line);
+      screen.looks.push_back(lineLooks);
+      line.clear();
+      lineLooks.clear();
+    } else {
+      line += c;
+      lineLooks.push_back(look);
+    }
+  }
+  if (!line.empty()) {
+    screen.text.push_back(line);
+    screen.looks.push_back(lineLooks);
+  }
+  return screen;
+}
+
+using Clock = std::chrono::steady_clock;
+inline constexpr std::chrono::seconds kDeadline{10};
+
+// zentavo in a detached tmux session of 80 x 25, started in a fresh directory
+// with colour settings in place, ended with its server when the test ends.
+class TmuxSession {
+ public:
+  // The program runs inside `sh -c script` with its path as $0; the default
+  // script keeps its exit code in a file, since the pane goes when it ends.
+  static constexpr const char* kPlainRun = "\"$0\"; echo $? > exitcode";
+
+  explicit TmuxSession(const std::vector<std::string>& environment = {},
+                       const char* script = kPlainRun) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zentavo-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
+    socket_ = (dir_ / "tmux.sock").string();
+    std::ofstream(dir_ / "Zentavo2.DAT", std::ios::binary).write("\x17\x01\x4f\x01", 4);
+    std::vector<std::string> args = {"tmux",        "-S", socket_, "-f", "/dev/null",
+                                     "new-session", "-d", "-s",    "z",  "-x",
+                                     "80",          "-y", "25",    "-c", dir_.string()};
+    for (const std::string& variable : environment) {  // tmux keeps its own PATH
+      args.push_back("-e");
+      args.push_back(variable);
+    }
+    for (const char* part : {"sh", "-c", script, ZENTAVO_BINARY}) {
+      args.emplace_back(part);
+    }
+    started_ = RunCommand(args, false).exitCode == 0;
+  }
+  ~TmuxSession() {
+    Tmux({"kill-server"});
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  bool Started() const { return started_; }
+  const std::filesystem::path& Dir() const { return dir_; }
+
+  CommandResult Tmux(std::vector<std::string> args) const {
+    args.insert(args.begin(), {"tmux", "-S", socket_});
+    return RunCommand(args);
+  }
+  // Keys in tmux's names ("Down", "C-q") or literal text with literal = true.
+  void SendKeys(const std::string& keys, bool literal = false) const {
+    if (literal) {
+      Tmux({"send-keys", "-t", "z", "-l", keys});
+    } else {
+      Tmux({"send-keys", "-t", "z", keys});
+    }
+  }
+  Screen Capture() const { return ParseCapture(Tmux({"capture-pane", "-p", "-e", "-t", "z"}).out); }
+
+  // Polls the screen until the condition holds or the deadline passes.
+  bool WaitFor(const std::function<bool(const Screen&)>& condition, Screen* last = nullptr) const {
+    const auto deadline = Clock::now() + kDeadline;
+    Screen screen;
+    while (true) {
+      screen = Capture();
+      if (condition(screen)) break;
+      if (Clock::now() >= deadline) {
+        if (last != nullptr) *last = screen;
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (last != nullptr) *last = screen;
+    return true;
+  }
+
+  // The program's exit code once it has ended, -1 when it does not end in time.
+  int WaitForExitCode() const {
+    const std::string text = WaitForFile("exitcode");
+    return text.empty() ? -1 : std::stoi(text);
+  }
+
+  // The first line of a file the script writes in the directory, once it is
+  // there; empty when it does not come in time.
+  std::string WaitForFile(const std::string& name) const {
+    const auto deadline = Clock::now() + kDeadline;
+    while (Clock::now() < deadline) {
+      std::ifstream in(dir_ / name);
+      std::string line;
+      if (std::getline(in, line) && !line.empty()) return line;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return {};
+  }
+
+  // The process id of the program: the child of the pane's shell.
+  pid_t ProgramPid() const {
+    const std::string panePid = Tmux({"display-message", "-p", "-t", "z", "#{pane_pid}"}).out;
+    if (panePid.empty()) return -1;
+    const long parent = std::stol(panePid);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      std::ifstream stat(entry.path() / "stat");
+      std::string text;
+      if (!std::getline(stat, text)) continue;
+      const auto close = text.rfind(')');
+      if (close == std::string::npos) continue;
+      std::istringstream fields(text.substr(close + 2));
+      std::string state;
+      long ppid = 0;
+      if (fields >> state >> ppid && ppid == parent) {
+        return static_cast<pid_t>(std::stol(entry.path().filename().string()));
+      }
+    }
+    return -1;
+  }
+
+ private:
+  std::filesystem::path dir_;
+  std::string socket_;
+  bool started_ = false;
+};
+
+}  // namespace e2e
