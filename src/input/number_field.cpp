@@ -35,7 +35,7 @@ void Refuse(const NumberField& field) {
 // blanks before it up to maxLen characters when right-aligned. The text never grows
 // past maxLen + 1, so nothing is written outside the field.
 void DrawField(const NumberField& field) {
-  const auto cells = static_cast<std::size_t>(field.rules.maxLen + 1);
+  const auto cells = static_cast<std::size_t>(field.rules.maxLen) + 1;
   GotoXY(field.originX, field.originY);
   WriteText(std::string(cells, ' '));
   GotoXY(field.originX, field.originY);

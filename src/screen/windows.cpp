@@ -339,7 +339,7 @@ void ReportWindowError(std::uint8_t code) {
   const std::uint8_t col = Byte((ScreenCols() - width) / 2 + 1);
   // The box keeps what it covers in a buffer of its own, so it works with the heap
   // exhausted and whatever the state of the stack.
-  std::array<std::uint8_t, kErrorBoxRows * kErrorBoxMaxCols * 2> beneath{};
+  std::array<std::uint8_t, std::size_t{kErrorBoxRows} * kErrorBoxMaxCols * 2> beneath{};
   SaveBlock(kErrorBoxTop, col, kErrorBoxRows, Byte(width), beneath);
   FillBlock(kErrorBoxTop, col, kErrorBoxRows, Byte(width), kErrorBoxAttr, kBlank);
   WriteCentred(kErrorBoxTop + 1, 1, ScreenCols(), kKeepAttributes,

@@ -162,6 +162,8 @@ void RemoveHandlers() {
 // Appends a terminfo string without its padding marks ("$<5>").
 void AppendCapability(const char* name) {
   const char* value = tigetstr(name);
+  // terminfo marks a capability that is not a string with (char*)-1.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return;
   for (const char* p = value; *p != '\0'; ++p) {
     if (p[0] == '$' && p[1] == '<') {
