@@ -48,6 +48,21 @@ void PutChar(long cell, std::uint16_t attr, std::uint8_t ch) {
   if ((attr & 0x8000) == 0) at[1] = static_cast<std::uint8_t>(attr);
 }
 
+// Visits the cells of a rectangle in the order of a saved block, with each cell's
+// byte offset in the block; cells off the screen are passed over and the walk ends
+// where a block of bufferSize bytes ends.
+template <typename Visit>
+void ForEachBlockCell(int row, int col, int rows, int cols, std::size_t bufferSize, Visit visit) {
+  std::size_t at = 0;
+  for (int r = 0; r < rows; ++r) {
+    const long first = CellIndex(row + r, col);
+    for (int c = 0; c < cols; ++c, at += 2) {
+      if (at + 1 >= bufferSize) return;
+      if (OnScreen(first + c)) visit(Cell(first + c), at);
+    }
+  }
+}
+
 // Writes text from a position that may lie left of the screen's first cell.
 void WriteText(int row, int col, std::uint16_t attr, std::string_view text) {
   const long first = CellIndex(row, col);
@@ -139,32 +154,18 @@ void FillBlock(std::uint8_t row, std::uint8_t col, std::uint8_t rows, std::uint8
 
 void SaveBlock(std::uint8_t row, std::uint8_t col, std::uint8_t rows, std::uint8_t cols,
                std::span<std::uint8_t> buffer) {
-  std::size_t at = 0;
-  for (int r = 0; r < rows; ++r) {
-    const long first = CellIndex(row + r, col);
-    for (int c = 0; c < cols; ++c, at += 2) {
-      if (at + 1 >= buffer.size()) return;
-      if (!OnScreen(first + c)) continue;
-      const std::uint8_t* cell = Cell(first + c);
-      buffer[at] = cell[0];
-      buffer[at + 1] = cell[1];
-    }
-  }
+  ForEachBlockCell(row, col, rows, cols, buffer.size(), [&](std::uint8_t* cell, std::size_t at) {
+    buffer[at] = cell[0];
+    buffer[at + 1] = cell[1];
+  });
 }
 
 void RestoreBlock(std::uint8_t row, std::uint8_t col, std::uint8_t rows, std::uint8_t cols,
                   std::span<const std::uint8_t> buffer) {
-  std::size_t at = 0;
-  for (int r = 0; r < rows; ++r) {
-    const long first = CellIndex(row + r, col);
-    for (int c = 0; c < cols; ++c, at += 2) {
-      if (at + 1 >= buffer.size()) return;
-      if (!OnScreen(first + c)) continue;
-      std::uint8_t* cell = Cell(first + c);
-      cell[0] = buffer[at];
-      cell[1] = buffer[at + 1];
-    }
-  }
+  ForEachBlockCell(row, col, rows, cols, buffer.size(), [&](std::uint8_t* cell, std::size_t at) {
+    cell[0] = buffer[at];
+    cell[1] = buffer[at + 1];
+  });
 }
 
 void SetCursorPos(std::uint8_t row, std::uint8_t col) {

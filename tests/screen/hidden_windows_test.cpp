@@ -254,13 +254,6 @@ TEST(HiddenWindowsTest, RaisingTheTopAFixedOrPermanentOrUnknownWindowDoesNothing
 }
 
 // Each failure shows its box, waits for a key and changes nothing.
-struct FailureCase {
-  std::string name;
-  std::size_t heapBudget;
-  std::function<void()> setup;
-  std::function<void()> action;
-  std::string message;
-};
 
 const FailureCase kFailures[] = {
     {"hiding the base window", kHeapBudget, [] {}, [] { HideWindow(); }, "Fixed/Perm Mode!"},
@@ -292,31 +285,8 @@ const FailureCase kFailures[] = {
 };
 
 TEST(HiddenWindowsTest, FailuresShowTheirBoxAndChangeNothing) {
-  for (const FailureCase& c : kFailures) {
-    StartPatternScreen(c.heapBudget);
-    c.setup();
-    ASSERT_EQ(HeadlessBellCount(), 0) << c.name << ": the setup failed";
-    const ScreenImage before = HeadlessScreen();
-    const ConsoleState console = CaptureConsole();
-    const std::uint8_t visible = VisibleCount();
-    const std::uint8_t hidden = HiddenStart();
-    const std::size_t held = HeapBytesHeld();
-    HeadlessQueueKeys("{Snap}{Enter}");
-    c.action();
-    EXPECT_TRUE(HeadlessScriptDone()) << c.name;
-    ASSERT_EQ(HeadlessSnapshots().size(), 1u) << c.name;
-    const std::string text = c.message + " Press a key";
-    const int first = (80 - static_cast<int>(text.size())) / 2 + 1;
-    EXPECT_EQ(TextAt(HeadlessSnapshots()[0], 13, first, static_cast<int>(text.size())), text)
-        << c.name;
-    EXPECT_EQ(ScreenAttrAt(HeadlessSnapshots()[0], 13, first), 0xF0) << c.name;
-    EXPECT_EQ(HeadlessBellCount(), 1) << c.name;
-    EXPECT_TRUE(SameScreen(before, HeadlessScreen())) << c.name;
-    EXPECT_EQ(CaptureConsole(), console) << c.name;
-    EXPECT_EQ(VisibleCount(), visible) << c.name;
-    EXPECT_EQ(HiddenStart(), hidden) << c.name;
-    EXPECT_EQ(HeapBytesHeld(), held) << c.name;
-  }
+  for (const FailureCase& c : kFailures)
+    ExpectFailureBox(c, "{Enter}");
 }
 
 // Just enough heap: the same operations succeed.

@@ -327,13 +327,6 @@ TEST(WindowsTest, AGrowingWindowWaitsBetweenItsSteps) {
 
 // Each failure shows its message in a box of its own, waits for a key and changes
 // nothing: not the screen, the console, the stack nor the heap.
-struct FailureCase {
-  std::string name;
-  std::size_t heapBudget;
-  std::function<void()> setup;
-  std::function<void()> action;
-  std::string message;
-};
 
 void OpenSmallWindows(int count) {
   for (int i = 0; i < count; ++i) {
@@ -365,42 +358,6 @@ const FailureCase kFailures[] = {
      },
      [] { CloseWindow(); }, "Fixed/Perm Mode!"},
 };
-
-void ExpectFailureBox(const FailureCase& c, const std::string& key) {
-  StartPatternScreen(c.heapBudget);
-  c.setup();
-  ASSERT_EQ(HeadlessBellCount(), 0) << c.name << ": the setup failed";
-  const ScreenImage before = HeadlessScreen();
-  const ConsoleState console = CaptureConsole();
-  const std::uint8_t visible = VisibleCount();
-  const std::uint8_t hidden = HiddenStart();
-  const std::uint8_t modes = NextModes();
-  const std::size_t held = HeapBytesHeld();
-  const int bells = HeadlessBellCount();
-  HeadlessQueueKeys("{Snap}" + key);
-  c.action();
-  EXPECT_TRUE(HeadlessScriptDone()) << c.name;
-  ASSERT_EQ(HeadlessSnapshots().size(), 1u) << c.name;
-  const ScreenImage& box = HeadlessSnapshots()[0];
-  const std::string text = c.message + " Press a key";
-  const int width = static_cast<int>(c.message.size()) + 16;
-  const int boxCol = (80 - width) / 2 + 1;
-  EXPECT_EQ(TextAt(box, 13, boxCol + 2, static_cast<int>(text.size())), text) << c.name;
-  for (int r = 12; r <= 14; ++r) {
-    EXPECT_EQ(ScreenAttrAt(box, r, boxCol), 0xF0) << c.name;
-    EXPECT_EQ(ScreenAttrAt(box, r, boxCol + width - 1), 0xF0) << c.name;
-    EXPECT_EQ(CellOf(box, r, boxCol - 1), CellOf(before, r, boxCol - 1)) << c.name;
-    EXPECT_EQ(CellOf(box, r, boxCol + width), CellOf(before, r, boxCol + width)) << c.name;
-  }
-  EXPECT_EQ(TextAt(box, 12, boxCol, width), std::string(static_cast<std::size_t>(width), ' '));
-  EXPECT_EQ(HeadlessBellCount(), bells + 1) << c.name;
-  EXPECT_TRUE(SameScreen(before, HeadlessScreen())) << c.name;
-  EXPECT_EQ(CaptureConsole(), console) << c.name;
-  EXPECT_EQ(VisibleCount(), visible) << c.name;
-  EXPECT_EQ(HiddenStart(), hidden) << c.name;
-  EXPECT_EQ(NextModes(), modes) << c.name;
-  EXPECT_EQ(HeapBytesHeld(), held) << c.name;
-}
 
 TEST(WindowsTest, FailuresShowTheirBoxAndChangeNothing) {
   for (const FailureCase& c : kFailures)
