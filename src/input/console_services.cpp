@@ -10,9 +10,6 @@ namespace {
 std::uint8_t NormalForeground = 7;
 std::uint8_t NormalBackground = 0;
 
-constexpr std::uint16_t kCursorHidden = 0x2000;
-constexpr std::uint16_t kCursorColour = 0x0607;
-constexpr std::uint16_t kCursorMono = 0x0B0C;
 constexpr std::uint8_t kPrinterReadyBits = PrinterBits::NotBusy | PrinterBits::Selected;
 constexpr std::uint8_t kFormFeed = 12;
 
@@ -46,14 +43,14 @@ bool IsMonochrome() {
 
 void SetCursorVisible(bool On) {
   if (!On) {
-    SetBiosCursorShape(kCursorHidden);
+    SetBiosCursorShape(kCursorHiddenBit);
   } else {
-    SetBiosCursorShape(IsMonochrome() ? kCursorMono : kCursorColour);
+    SetBiosCursorShape(IsMonochrome() ? kMonoCursorShape : kColourCursorShape);
   }
 }
 
 bool CursorIsVisible() {
-  return (BiosCursorShape() & kCursorHidden) == 0;
+  return BiosCursorShown();
 }
 
 void SetBorderColor(std::uint8_t Color) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "input/amount_text.h"
@@ -68,20 +69,19 @@ std::string_view SkipBlanks(std::string_view text) {
   return text;
 }
 
-double ReadReal(std::string_view text) {
+// The number in text after its leading blanks; 0 unless the rest is one number.
+template <typename Number>
+Number ReadNumber(std::string_view text) {
   text = SkipBlanks(text);
-  double value = 0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return 0;
-  return value;
-}
-
-std::int32_t ReadWhole(std::string_view text) {
-  text = SkipBlanks(text);
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return 0;
+  const char* const last = text.data() + text.size();
+  Number value = 0;
+  std::from_chars_result result{};
+  if constexpr (std::is_floating_point_v<Number>) {
+    result = std::from_chars(text.data(), last, value, std::chars_format::fixed);
+  } else {
+    result = std::from_chars(text.data(), last, value);
+  }
+  if (text.empty() || result.ec != std::errc{} || result.ptr != last) return 0;
   return value;
 }
 
@@ -183,9 +183,9 @@ void StoreFieldValue(const NumberField& field, bool IsReal, double& RealValue,
   // A shortened text the user did not touch would change the value on its own.
   if (field.cutAtEntry && field.fresh) return;
   if (IsReal) {
-    RealValue = ReadReal(field.text);
+    RealValue = ReadNumber<double>(field.text);
   } else {
-    LongValue = ReadWhole(field.text);
+    LongValue = ReadNumber<std::int32_t>(field.text);
   }
 }
 
@@ -201,8 +201,6 @@ void EditNumberFieldWith(const NumberFieldRules& rules, double& RealValue, std::
   Escaped = false;
   NumberField field =
       OpenNumberField(rules, FormFieldText(RealValue, LongValue, IsReal, WithCommas));
-  LastKey = field.lastKey;
-  Extended = field.extended;
   RunNumberField(field);
   LastKey = field.lastKey;
   Extended = field.extended;

@@ -24,13 +24,9 @@ void PlaceCursor(int row, int col) {
   SetBiosCursor(static_cast<std::uint8_t>(row - 1), static_cast<std::uint8_t>(col - 1));
 }
 
-std::uint8_t* CellAt(int row, int col) {
-  return ScreenMemory() + (static_cast<std::size_t>(row - 1) * kScreenCols + (col - 1)) * 2;
-}
-
 void PutCell(int row, int col, std::uint8_t ch) {
   if (row < 1 || row > kScreenRows || col < 1 || col > kScreenCols) return;
-  std::uint8_t* cell = CellAt(row, col);
+  std::uint8_t* cell = ScreenCell(row, col);
   cell[0] = ch;
   cell[1] = con.attr;
 }
@@ -43,8 +39,8 @@ void BlankRow(int row) {
 void ScrollUp() {
   const int width = con.right - con.left + 1;
   for (int r = con.top; r < con.bottom; ++r) {
-    std::uint8_t* to = CellAt(r, con.left);
-    const std::uint8_t* from = CellAt(r + 1, con.left);
+    std::uint8_t* to = ScreenCell(r, con.left);
+    const std::uint8_t* from = ScreenCell(r + 1, con.left);
     for (int i = 0; i < width * 2; ++i)
       to[i] = from[i];
   }

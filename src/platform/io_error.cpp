@@ -6,15 +6,6 @@
 
 namespace {
 
-constexpr int kFileNotFound = 2;
-constexpr int kPathNotFound = 3;
-constexpr int kTooManyOpenFiles = 4;
-constexpr int kAccessDenied = 5;
-constexpr int kInvalidHandle = 6;
-constexpr int kDiskReadError = 100;
-constexpr int kDiskWriteError = 101;
-constexpr int kWriteProtected = 150;
-
 bool DirectoryMissing(std::string_view path) {
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (parent.empty()) return false;
@@ -29,35 +20,35 @@ int DosErrorFromErrno(int err, IoOperation op, std::string_view path) {
     case 0:
       return 0;
     case ENOENT:
-      return DirectoryMissing(path) ? kPathNotFound : kFileNotFound;
+      return DirectoryMissing(path) ? DosError::PathNotFound : DosError::FileNotFound;
     case ENOTDIR:
-      return kPathNotFound;
+      return DosError::PathNotFound;
     case EACCES:
     case EPERM:
     case EISDIR:
-      return kAccessDenied;
+      return DosError::AccessDenied;
     case EMFILE:
     case ENFILE:
-      return kTooManyOpenFiles;
+      return DosError::TooManyOpenFiles;
     case EROFS:
-      return kWriteProtected;
+      return DosError::WriteProtected;
     case ENOSPC:
     case EDQUOT:
     case EIO:
-      return kDiskWriteError;
+      return DosError::DiskWriteError;
     case EBADF:
-      return kInvalidHandle;
+      return DosError::InvalidHandle;
     default:
       break;
   }
   switch (op) {
     case IoOperation::Open:
-      return kAccessDenied;
+      return DosError::AccessDenied;
     case IoOperation::Read:
-      return kDiskReadError;
+      return DosError::DiskReadError;
     case IoOperation::Write:
     case IoOperation::Close:
-      return kDiskWriteError;
+      return DosError::DiskWriteError;
   }
-  return kDiskWriteError;
+  return DosError::DiskWriteError;
 }

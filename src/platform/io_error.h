@@ -4,6 +4,13 @@
 
 #include <string_view>
 
+// The DOS result codes that the program's file operations give.
+namespace DosError {
+inline constexpr int FileNotFound = 2, PathNotFound = 3, TooManyOpenFiles = 4, AccessDenied = 5,
+                     InvalidHandle = 6, DiskReadError = 100, DiskWriteError = 101,
+                     WriteProtected = 150;
+}  // namespace DosError
+
 enum class IoOperation { Open, Read, Write, Close };
 
 // The DOS code for errno value err after a failed operation on path: 2 file not found

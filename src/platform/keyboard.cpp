@@ -35,32 +35,12 @@ BiosKey BiosReadKey() {
   }
   TypedKey typed = typeAhead.front();
   typeAhead.pop_front();
-  shiftFlags = typed.shift ? 0x03 : 0x00;
+  shiftFlags = typed.shift ? kShiftFlagBits : 0;
   return typed.key;
 }
 
 std::uint8_t BiosShiftFlags() {
   return shiftFlags;
-}
-
-bool DosDirectInput(std::uint8_t& ch) {
-  if (scanPending) {
-    scanPending = false;
-    ch = pendingScan;
-    return true;
-  }
-  if (!BiosKeyAvailable(true)) {
-    ch = 0;
-    return false;
-  }
-  BiosKey key = BiosReadKey();
-  ch = key.ch;
-  if (key.ch == 0) {
-    pendingScan = key.scan;
-    scanPending = true;
-    return false;
-  }
-  return true;
 }
 
 std::uint8_t DosReadKey() {
@@ -74,6 +54,17 @@ std::uint8_t DosReadKey() {
     scanPending = true;
   }
   return key.ch;
+}
+
+bool DosDirectInput(std::uint8_t& ch) {
+  if (!scanPending && !BiosKeyAvailable(true)) {
+    ch = 0;
+    return false;
+  }
+  // The 0 of an extended key reads as no character; its scan code, next, as one.
+  const bool scanCode = scanPending;
+  ch = DosReadKey();
+  return scanCode || ch != 0;
 }
 
 void ResetKeyboard() {

@@ -23,6 +23,9 @@ inline constexpr std::uint8_t Backspace = 8, Tab = 9, Enter = 13, CtrlX = 24, Es
                               CtrlBackspace = 127;
 }  // namespace Char
 
+// Bits of the shift flags for the left and right Shift keys.
+inline constexpr std::uint8_t kShiftFlagBits = 0x03;
+
 // Keystroke status (int 16h, 01h). With wait, a check that finds no key shows the
 // screen and waits up to 20 ms for input first, so polling loops stay idle.
 bool BiosKeyAvailable(bool wait = true);

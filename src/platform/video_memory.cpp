@@ -10,7 +10,7 @@ struct BiosVideoData {
   std::uint8_t mode = kColourTextMode;
   std::uint8_t cursorRow = 0;
   std::uint8_t cursorCol = 0;
-  std::uint16_t cursorShape = 0x0607;
+  std::uint16_t cursorShape = kColourCursorShape;
   std::uint8_t border = 0;
 };
 BiosVideoData bios;
@@ -23,6 +23,10 @@ std::size_t CellOffset(int row, int col) {
 
 std::uint8_t* ScreenMemory() {
   return screen.data();
+}
+
+std::uint8_t* ScreenCell(int row, int col) {
+  return screen.data() + CellOffset(row, col);
 }
 
 std::uint8_t CellChar(int row, int col) {
@@ -67,7 +71,7 @@ void SetBiosCursorShape(std::uint16_t shape) {
   bios.cursorShape = shape;
 }
 bool BiosCursorShown() {
-  return (bios.cursorShape & 0x2000) == 0;
+  return (bios.cursorShape & kCursorHiddenBit) == 0;
 }
 std::uint8_t BiosBorderColor() {
   return bios.border;
@@ -88,5 +92,5 @@ void ResetVideoMemory(bool monochrome) {
   }
   bios = BiosVideoData{};
   bios.mode = monochrome ? kMonoTextMode : kColourTextMode;
-  bios.cursorShape = monochrome ? 0x0B0C : 0x0607;
+  bios.cursorShape = monochrome ? kMonoCursorShape : kColourCursorShape;
 }

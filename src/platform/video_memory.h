@@ -11,9 +11,16 @@ inline constexpr std::size_t kScreenBytes = std::size_t{kScreenRows} * kScreenCo
 inline constexpr std::uint8_t kColourTextMode = 3;
 inline constexpr std::uint8_t kMonoTextMode = 7;
 
+// Cursor shapes: start line in the high byte, end line in the low byte; bit 5 of the
+// start line hides the cursor.
+inline constexpr std::uint16_t kColourCursorShape = 0x0607;
+inline constexpr std::uint16_t kMonoCursorShape = 0x0B0C;
+inline constexpr std::uint16_t kCursorHiddenBit = 0x2000;
+
 // Cells of two bytes, character code (code page 437) then attribute, row by row.
 std::uint8_t* ScreenMemory();
-std::uint8_t CellChar(int row, int col);  // 1-based screen position
+std::uint8_t* ScreenCell(int row, int col);  // 1-based screen position
+std::uint8_t CellChar(int row, int col);     // 1-based screen position
 std::uint8_t CellAttr(int row, int col);
 
 // BIOS data area: video mode, column and row counts, cursor of page 0, border.
@@ -25,7 +32,7 @@ std::uint8_t BiosActivePage();                           // 0040:0062, always 0 
 std::uint8_t BiosCursorRow();                            // 0-based
 std::uint8_t BiosCursorCol();                            // 0-based
 void SetBiosCursor(std::uint8_t row, std::uint8_t col);  // 0-based
-std::uint16_t BiosCursorShape();  // start line in the high byte; bit 5 of it hides the cursor
+std::uint16_t BiosCursorShape();
 void SetBiosCursorShape(std::uint16_t shape);
 bool BiosCursorShown();
 std::uint8_t BiosBorderColor();

@@ -21,9 +21,7 @@ constexpr std::array<std::string_view, 16> ColorNames = {
 };
 
 ColorSettingsRecord settings;
-std::uint8_t snow = 0;
 bool dialogCancelled = false;
-std::uint8_t snowAnswer = 0;  // the last answer to the snow question
 
 std::uint8_t WaitForKey() {
   std::uint8_t key = 0;
@@ -80,7 +78,7 @@ const ColorSettingsRecord& ColorSettings() {
   return settings;
 }
 std::uint8_t Snow() {
-  return snow;
+  return settings.NoSnow != 1 ? 1 : 0;
 }
 
 std::uint8_t PickColor(std::uint8_t Highest) {
@@ -135,9 +133,8 @@ void ColorSetupDialog() {
   WriteText("Does your display have snow? (y/n)");
   FlushKeyboard();
   if (dialogCancelled) return;
-  snowAnswer = WaitForKey();
-  settings.NoSnow = snowAnswer == 'y' || snowAnswer == 'Y' ? 0 : 1;
-  snow = settings.NoSnow == 0 ? 1 : 0;
+  const std::uint8_t answer = WaitForKey();
+  settings.NoSnow = answer == 'y' || answer == 'Y' ? 0 : 1;
   SaveSettings();
 }
 
@@ -163,8 +160,6 @@ void StartSettings() {
   // cancelled early leaves unchosen.
   settings = ColorSettingsRecord{};
   dialogCancelled = false;
-  snowAnswer = 0;
   if (!LoadSettings()) ColorSetupDialog();
   InitWindows(settings.TextAttribute, true);
-  snow = settings.NoSnow != 1 ? 1 : 0;
 }

@@ -46,6 +46,15 @@ std::size_t CellOffset(int row, int col, int regionCols) {
   return (static_cast<std::size_t>(row - 1) * regionCols + static_cast<std::size_t>(col - 1)) * 2;
 }
 
+// The slot of a hidden window with the id, or 0.
+int FindHiddenSlot(std::uint8_t id) {
+  const WindowStackState& s = Stack();
+  for (int slot = s.HiddenStart; slot < kWindowSlots; ++slot) {
+    if (s.WindowStack[slot].Id == id) return slot;
+  }
+  return 0;
+}
+
 void SwapCell(std::span<std::uint8_t> a, std::size_t atA, std::span<std::uint8_t> b,
               std::size_t atB) {
   if (atA + 1 >= a.size() || atB + 1 >= b.size()) return;
@@ -61,14 +70,6 @@ void CopyCell(std::span<const std::uint8_t> from, std::size_t at, std::span<std:
 
 void CopyBuffer(std::span<const std::uint8_t> from, std::span<std::uint8_t> to) {
   std::copy_n(from.begin(), std::min(from.size(), to.size()), to.begin());
-}
-
-// The console position of the top window, kept while another goes over it.
-void KeepTopCursor() {
-  WindowStackState& s = Stack();
-  s.CurrentWindow.SavedRow = CursorRow();
-  s.CurrentWindow.SavedCol = CursorCol();
-  s.WindowStack[s.VisibleCount] = s.CurrentWindow;
 }
 
 // The four cells of a shadowed window's region that are neither window nor shadow
@@ -98,10 +99,7 @@ std::uint8_t FindWindow(std::uint8_t id) {
   for (int slot = s.VisibleCount; slot >= 1; --slot) {
     if (s.WindowStack[slot].Id == id) return static_cast<std::uint8_t>(slot);
   }
-  for (int slot = s.HiddenStart; slot < kWindowSlots; ++slot) {
-    if (s.WindowStack[slot].Id == id) return static_cast<std::uint8_t>(slot);
-  }
-  return 0;
+  return static_cast<std::uint8_t>(FindHiddenSlot(id));
 }
 
 void HideWindow() {
@@ -133,10 +131,7 @@ void HideWindow() {
 
 void ShowWindow(std::uint8_t id) {
   WindowStackState& s = Stack();
-  int found = 0;
-  for (int slot = s.HiddenStart; slot < kWindowSlots && found == 0; ++slot) {
-    if (s.WindowStack[slot].Id == id) found = slot;
-  }
+  const int found = FindHiddenSlot(id);
   if (found == 0) return;
   if (!HeapHolds(s.WindowStack[found].SaveSize)) {
     ReportWindowError(kHeapError);

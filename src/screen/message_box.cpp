@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDoubleLine = 3;
 constexpr std::uint8_t kMessageBoxId = 31;
 
 const TextLine& BlockLine(const TextBlock& block, std::size_t line) {
@@ -22,12 +21,10 @@ void ShowMessageBox(const TextBlock& Block, std::uint8_t Top, std::uint8_t Left,
   const bool cursorWasVisible = CursorIsVisible();
   SetCursorVisible(false);
   SetNextWindowModes(Beep ? ModeShadowLeft : ModeExplode);
-  const std::uint8_t windowsBefore = VisibleCount();
-  OpenWindow(Top, Left, Rows, Cols, TextAttr(), ColorSettings().WindowBorderAttribute, kDoubleLine,
-             kMessageBoxId);
-  // When the box could not be opened the window manager has said so and waited for a
-  // key; nothing is written into the window below and nothing is closed.
-  if (VisibleCount() != windowsBefore) {
+  // When the box cannot be opened the window manager says so and waits for a key;
+  // nothing is written into the window below and nothing is closed.
+  if (OpenWindow(Top, Left, Rows, Cols, TextAttr(), ColorSettings().WindowBorderAttribute,
+                 kDoubleLineStyle, kMessageBoxId)) {
     WriteWindowTitle(kTopLine, kCentred, BlockLine(Block, 1));
     WriteWindowTitle(kBottomLine, kCentred, BlockLine(Block, 2));
     for (std::size_t line = 3; line <= static_cast<std::size_t>(LineCount < 0 ? 0 : LineCount);

@@ -15,13 +15,9 @@ struct VideoState {
 };
 VideoState video;
 
-// Display-combination codes of the adapters that matter here.
-constexpr std::uint8_t kMonochromeAdapter = 1;
-constexpr std::uint8_t kColourGraphicsAdapter = 2;
-constexpr std::uint8_t kEgaColour = 4;
+// Display-combination codes of the displays found here.
 constexpr std::uint8_t kVgaMonochrome = 7;
 constexpr std::uint8_t kVgaColour = 8;
-constexpr std::uint8_t kModelWithoutSnow = 0xFD;
 
 // Screen memory holds this many cells; no write ever goes outside them.
 constexpr long kCellCount = long{kScreenRows} * kScreenCols;
@@ -64,7 +60,7 @@ void ForEachBlockCell(int row, int col, int rows, int cols, std::size_t bufferSi
 }
 
 // Writes text from a position that may lie left of the screen's first cell.
-void WriteText(int row, int col, std::uint16_t attr, std::string_view text) {
+void WriteFrom(int row, int col, std::uint16_t attr, std::string_view text) {
   const long first = CellIndex(row, col);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const long cell = first + static_cast<long>(i);
@@ -86,25 +82,14 @@ void DetectVideo() {
   v.MachineModel = BiosModelByte();
   v.MachineSubmodel = 0;
 
-  const std::uint8_t mode = BiosVideoMode();
-  if (mode == kMonoTextMode) {
-    v.ScreenSegment = kMonoSegment;
-    v.AdapterCode = kMonochromeAdapter;
-    v.SnowCheck = false;
-  } else {
-    v.ScreenSegment = kColourSegment;
-    v.AdapterCode = kColourGraphicsAdapter;
-    v.SnowCheck = mode >= 2 && v.MachineModel != kModelWithoutSnow;
-  }
-
   // The display answers the display-combination query as a VGA: monochrome in mode 7,
-  // colour otherwise. A VGA has no snow.
-  v.AdapterCode = mode == kMonoTextMode ? kVgaMonochrome : kVgaColour;
-  if (v.AdapterCode >= kVgaMonochrome) v.SnowCheck = false;
-
+  // colour otherwise. A VGA has no snow and reports its row count in the BIOS data.
+  const bool mono = BiosVideoMode() == kMonoTextMode;
+  v.ScreenSegment = mono ? kMonoSegment : kColourSegment;
+  v.AdapterCode = mono ? kVgaMonochrome : kVgaColour;
+  v.SnowCheck = false;
   v.ScreenCols = BiosColumns();
-  v.ScreenRows = v.AdapterCode >= kEgaColour ? static_cast<std::uint8_t>(BiosRowsLessOne() + 1)
-                                             : std::uint8_t{25};
+  v.ScreenRows = static_cast<std::uint8_t>(BiosRowsLessOne() + 1);
   video = v;
 }
 
@@ -134,13 +119,13 @@ std::uint8_t AdapterCode() {
 // display this program finds, so every access below runs at full speed.
 
 void WriteStringAt(std::uint8_t row, std::uint8_t col, std::uint16_t attr, std::string_view text) {
-  WriteText(row, col, attr, text);
+  WriteFrom(row, col, attr, text);
 }
 
 void WriteCentred(std::uint8_t row, std::uint8_t left, std::uint8_t right, std::uint16_t attr,
                   std::string_view text) {
   const int length = static_cast<int>(text.size());
-  WriteText(row, FloorHalf(left + right - 1 - length) + 1, attr, text);
+  WriteFrom(row, FloorHalf(left + right - 1 - length) + 1, attr, text);
 }
 
 void FillBlock(std::uint8_t row, std::uint8_t col, std::uint8_t rows, std::uint8_t cols,

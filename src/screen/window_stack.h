@@ -20,6 +20,9 @@ struct WindowStackState {
 
 WindowStackState& Stack();
 
+// The console cursor of the top window kept in its record and its slot, before
+// another window goes over it.
+void KeepTopCursor();
 bool HeapHolds(std::size_t bytes);  // the largest free block takes this many bytes
 // The saved region of a window to or from a buffer in the SaveBlock layout.
 void SaveRegion(const WindowRecord& window, std::span<std::uint8_t> buffer);

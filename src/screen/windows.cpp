@@ -62,6 +62,12 @@ WindowStackState& Stack() {
   return stack;
 }
 
+void KeepTopCursor() {
+  stack.CurrentWindow.SavedRow = CursorRow();
+  stack.CurrentWindow.SavedCol = CursorCol();
+  stack.WindowStack[stack.VisibleCount] = stack.CurrentWindow;
+}
+
 bool HeapHolds(std::size_t bytes) {
   return HeapLargestFree() >= bytes;
 }
@@ -120,22 +126,15 @@ void InitWindows(std::uint16_t attribute, bool clearScreen) {
   stack.VisibleCount = 0;
   stack.HiddenStart = kWindowSlots;
 
+  // The whole screen, unframed, with id 0, its cursor at home and nothing saved.
   WindowRecord base;
-  base.Top = 1;
-  base.Left = 1;
   base.Rows = ScreenRows();
   base.Cols = ScreenCols();
   base.Bottom = base.Rows;
   base.Right = base.Cols;
   base.WindowAttr = attribute;
   base.BorderAttr = attribute;
-  base.Style = 0;
-  base.Id = 0;
-  base.SavedRow = 1;
-  base.SavedCol = 1;
   base.Modes = ModeFixed;
-  base.SaveSize = 0;
-  base.SaveBuffer = kNoBlock;
   stack.CurrentWindow = base;
   stack.WindowStack[0] = base;
 
@@ -190,9 +189,7 @@ bool OpenWindow(std::uint8_t top, std::uint8_t left, std::uint8_t rows, std::uin
     return false;
   }
 
-  stack.CurrentWindow.SavedRow = CursorRow();
-  stack.CurrentWindow.SavedCol = CursorCol();
-  stack.WindowStack[stack.VisibleCount] = stack.CurrentWindow;
+  KeepTopCursor();
   ++stack.VisibleCount;
 
   if (style == 0) {

@@ -59,6 +59,9 @@ inline constexpr std::uint8_t kHeapError = 1;
 inline constexpr std::uint8_t kTooManyWindows = 2;
 inline constexpr std::uint8_t kFixedMode = 3;
 
+// The style of the double-line frame.
+inline constexpr std::uint8_t kDoubleLineStyle = 3;
+
 // Per style: corners and edges (top-left, top, top-right, left, right, bottom-left,
 // bottom, bottom-right), a horizontal divider (left junction, line, right junction),
 // a vertical divider (top junction, line, bottom junction) and a crossing.

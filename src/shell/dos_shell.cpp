@@ -6,10 +6,10 @@
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "screen/windows.h"
+#include "shell/main_menu.h"
 
 namespace {
 
-constexpr std::uint8_t kMainWindowId = 1;
 constexpr std::uint64_t kParagraphsPerKb = 64;
 constexpr std::uint64_t kReservedKb = 2;
 

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr std::size_t kItemCount = 6;
-constexpr std::uint8_t kMainWindowId = 1;
 constexpr int kItemColumn = 25;
 
 constexpr std::array<std::string_view, kItemCount> kItemTexts = {
@@ -64,7 +63,6 @@ const TextBlock MainHelpText = {
 
 std::uint8_t selectedItem = 1;
 std::array<std::uint8_t, kItemCount> itemRow{};
-KeyPress menuKey;
 bool exitRequested = false;
 
 std::size_t ItemIndex() {
@@ -78,15 +76,21 @@ void DrawItem(bool highlighted) {
   if (highlighted) SetHighlight(false);
 }
 
+// The screen border and the text colours of the settings, the latter as the normal
+// colours that the highlight swaps.
+void UseSettingsColors() {
+  SetBorderColor(ColorSettings().ScreenBorderColor);
+  SetTextAttr(ColorSettings().TextAttribute);
+  CaptureTextColors();
+}
+
 // F1 on a colour display: new colours, and every window rebuilt in them.
 void ChangeColors() {
   CloseWindow();
   ColorSetupDialog();
   ClearCalculatorWindowFlags();
   ClearWindow();
-  SetBorderColor(ColorSettings().ScreenBorderColor);
-  SetTextAttr(ColorSettings().TextAttribute);
-  CaptureTextColors();
+  UseSettingsColors();
   InitWindows(TextAttr(), true);
   DrawMainScreen();
   SetCursorVisible(false);
@@ -128,7 +132,7 @@ bool ExitRequested() {
 
 void DrawMainScreen() {
   SetNextWindowModes(0);
-  OpenWindow(1, 1, 25, 80, TextAttr(), TextAttr(), 3, kMainWindowId);
+  OpenWindow(1, 1, 25, 80, TextAttr(), TextAttr(), kDoubleLineStyle, kMainWindowId);
   WriteWindowTitle(kTopLine, kCentred, " Zentavo II ");
   GotoXY(1, 23);
   WriteText(kKeyLine);
@@ -141,10 +145,7 @@ void DrawMainScreen() {
     WriteText("\n");
     WriteLine();
   }
-  GotoXY(kItemColumn, itemRow[ItemIndex()]);
-  SetHighlight(true);
-  WriteText(kItemTexts[ItemIndex()]);
-  SetHighlight(false);
+  DrawItem(true);
   GotoXY(13, 18);
   WriteLine("   Use Cursor Up And Cursor Down To Move Lighted Bar");
   GotoXY(13, WhereY() + 1);
@@ -153,6 +154,7 @@ void DrawMainScreen() {
 
 void RunMainMenu() {
   exitRequested = false;
+  KeyPress menuKey;
   do {
     while (!ReadKeyPress(menuKey.Key, menuKey.Extended)) {
     }
@@ -194,14 +196,12 @@ void RunMainMenu() {
 }
 
 bool ShiftHeld() {
-  return (BiosShiftFlags() & 0x03) != 0;
+  return (BiosShiftFlags() & kShiftFlagBits) != 0;
 }
 
 void RunMainBody() {
   SetBreakCheck(false);
-  SetBorderColor(ColorSettings().ScreenBorderColor);
-  SetTextAttr(ColorSettings().TextAttribute);
-  CaptureTextColors();
+  UseSettingsColors();
   SetCursorVisible(false);
   selectedItem = 1;
   exitRequested = false;

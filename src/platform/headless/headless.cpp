@@ -41,35 +41,35 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", {13, 28}},
-    {"Esc", {27, 1}},
-    {"Tab", {9, 15}},
-    {"Bksp", {8, 14}},
-    {"CtrlBksp", {127, 14}},
+    {"Enter", {Char::Enter, 28}},
+    {"Esc", {Char::Esc, 1}},
+    {"Tab", {Char::Tab, 15}},
+    {"Bksp", {Char::Backspace, 14}},
+    {"CtrlBksp", {Char::CtrlBackspace, 14}},
     {"Space", {' ', 57}},
-    {"F1", {0, 59}},
-    {"F2", {0, 60}},
-    {"F3", {0, 61}},
-    {"F4", {0, 62}},
-    {"F5", {0, 63}},
-    {"F6", {0, 64}},
-    {"F7", {0, 65}},
-    {"F8", {0, 66}},
-    {"F9", {0, 67}},
-    {"F10", {0, 68}},
-    {"F11", {0, 133}},
-    {"F12", {0, 134}},
-    {"Home", {0, 71}},
-    {"Up", {0, 72}},
-    {"PgUp", {0, 73}},
-    {"Left", {0, 75}},
-    {"Right", {0, 77}},
-    {"End", {0, 79}},
-    {"Down", {0, 80}},
-    {"PgDn", {0, 81}},
-    {"Ins", {0, 82}},
-    {"Del", {0, 83}},
-    {"ShiftEsc", {27, 1}, true},
+    {"F1", {0, Scan::F1}},
+    {"F2", {0, Scan::F2}},
+    {"F3", {0, Scan::F3}},
+    {"F4", {0, Scan::F4}},
+    {"F5", {0, Scan::F5}},
+    {"F6", {0, Scan::F6}},
+    {"F7", {0, Scan::F7}},
+    {"F8", {0, Scan::F8}},
+    {"F9", {0, Scan::F9}},
+    {"F10", {0, Scan::F10}},
+    {"F11", {0, Scan::F11}},
+    {"F12", {0, Scan::F12}},
+    {"Home", {0, Scan::Home}},
+    {"Up", {0, Scan::Up}},
+    {"PgUp", {0, Scan::PgUp}},
+    {"Left", {0, Scan::Left}},
+    {"Right", {0, Scan::Right}},
+    {"End", {0, Scan::End}},
+    {"Down", {0, Scan::Down}},
+    {"PgDn", {0, Scan::PgDn}},
+    {"Ins", {0, Scan::Insert}},
+    {"Del", {0, Scan::Delete}},
+    {"ShiftEsc", {Char::Esc, 1}, true},
 };
 
 std::string_view Trim(std::string_view s) {
@@ -125,6 +125,7 @@ void QueueNamed(std::string_view item, bool& ahead) {
       e.key = k.key;
       e.shift = k.shift;
       found = true;
+      break;
     }
   }
   if (!found && item.size() == 6 && item.substr(0, 5) == "Ctrl+" && item[5] >= 'A' &&

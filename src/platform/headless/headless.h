@@ -10,13 +10,15 @@
 
 #include "platform/backend.h"
 #include "platform/heap.h"
+#include "platform/printer.h"
 
 struct HeadlessOptions {
   bool monochrome = false;
   std::size_t heapBudget = kHeapBudget;
   LocalDateTime start{2026, 12, 22, 2, 10, 30, 0, 0};  // a Tuesday morning
-  std::uint8_t printerStatus = 0x90;                   // ready: not busy, selected
-  bool printerFails = false;                           // writes to the print job fail
+  // Ready: not busy, selected.
+  std::uint8_t printerStatus = PrinterBits::NotBusy | PrinterBits::Selected;
+  bool printerFails = false;  // writes to the print job fail
   long availableMemoryKb = 600;
 };
 

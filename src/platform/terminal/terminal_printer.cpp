@@ -11,16 +11,17 @@
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
+#include "platform/printer.h"
 #include "platform/terminal/child_process.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::uint8_t kReady = 0x90;  // not busy, selected
+constexpr std::uint8_t kReady = PrinterBits::NotBusy | PrinterBits::Selected;
 // No print queue to send to: an I/O error on a printer that is not selected, so
 // a report to PRN shows the printer error box and a form feed sends nothing.
-constexpr std::uint8_t kNoQueue = 0x08;
+constexpr std::uint8_t kNoQueue = PrinterBits::IoError;
 // lpstat is asked at most this often; the answer is kept in between.
 constexpr auto kQueueCheckInterval = std::chrono::seconds(1);
 constexpr int kLpstatTimeoutMs = 2000;
