@@ -1,14 +1,12 @@
 #include "input/text_editor.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "input/amount_text.h"
 #include "input/console_services.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -81,10 +79,5 @@ void EditTextField(std::uint8_t Col, std::uint8_t Row, TextLine& Text, std::int1
 
 bool FileExists(const TextLine& Name) {
   if (Name.empty() || UpperCaseText(Name) == "PRN") return false;
-  std::error_code error;
-  if (std::filesystem::is_directory(Name, error)) return false;
-  std::FILE* file = std::fopen(Name.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
+  return CanOpenForReading(Name);
 }

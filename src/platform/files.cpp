@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int kFileNotFound = 2;
-constexpr int kAccessDenied = 5;
-constexpr int kDiskReadError = 100;
-
 // Letters compare without case; other bytes as they are.
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -102,13 +98,13 @@ std::string FindNameIgnoringCase(std::string_view name) {
 
 int ReadExactFile(std::string_view name, std::span<std::uint8_t> bytes) {
   const std::string path = FindNameIgnoringCase(name);
-  if (path.empty()) return kFileNotFound;
+  if (path.empty()) return DosError::FileNotFound;
   FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.Get() < 0) return DosErrorFromErrno(errno, IoOperation::Open, path);
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) return DosErrorFromErrno(errno, IoOperation::Read, path);
-  if (!S_ISREG(info.st_mode)) return kAccessDenied;
-  if (info.st_size != static_cast<off_t>(bytes.size())) return kDiskReadError;
+  if (!S_ISREG(info.st_mode)) return DosError::AccessDenied;
+  if (info.st_size != static_cast<off_t>(bytes.size())) return DosError::DiskReadError;
   std::string buffer(bytes.size() + 1, '\0');  // one byte more, to see a file that grew
   std::size_t got = 0;
   while (got < buffer.size()) {
@@ -118,7 +114,7 @@ int ReadExactFile(std::string_view name, std::span<std::uint8_t> bytes) {
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  if (got != bytes.size()) return kDiskReadError;
+  if (got != bytes.size()) return DosError::DiskReadError;
   for (std::size_t i = 0; i < bytes.size(); ++i)
     bytes[i] = static_cast<std::uint8_t>(buffer[i]);
   return 0;
@@ -130,7 +126,7 @@ int ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes) {
   const bool exists = !target.empty() && ::stat(target.c_str(), &old) == 0;
   if (target.empty()) target = name;
   if (exists) {
-    if (S_ISDIR(old.st_mode)) return kAccessDenied;
+    if (S_ISDIR(old.st_mode)) return DosError::AccessDenied;
     if (::access(target.c_str(), W_OK) != 0)
       return DosErrorFromErrno(errno, IoOperation::Open, target);
   }
@@ -150,4 +146,14 @@ int ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes) {
   if (::rename(tempName.c_str(), target.c_str()) != 0) return fail(errno, IoOperation::Write);
   SyncCurrentDirectory();
   return 0;
+}
+
+bool CanOpenForReading(std::string_view name) {
+  const std::string path(name);
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
 }

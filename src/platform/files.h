@@ -12,6 +12,10 @@
 // match in byte order; empty when nothing matches.
 std::string FindNameIgnoringCase(std::string_view name);
 
+// True when name is a regular file that can be opened for reading. Nothing waits: a
+// pipe or a device is not a file here.
+bool CanOpenForReading(std::string_view name);
+
 // Fills bytes from the file when it is a regular file of exactly bytes.size() bytes.
 // Returns 0, or the DOS result code of the failure: 2 when there is no such file, 5 when
 // it is not a regular file, 100 when its length differs. On failure bytes are unchanged.

@@ -1,6 +1,7 @@
 #include "input/text_editor.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -142,6 +143,8 @@ TEST_F(FileExistsTest, FilesOnly) {
   EXPECT_FALSE(FileExists("Prn"));
   EXPECT_FALSE(FileExists("sub"));  // a directory is no file
   EXPECT_FALSE(FileExists("sub/MISSING.TXT"));
+  ASSERT_EQ(mkfifo("PIPE", 0600), 0);
+  EXPECT_FALSE(FileExists("PIPE"));  // a pipe with no writer: answered at once, no wait
 }
 
 }  // namespace
