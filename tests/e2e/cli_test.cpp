@@ -40,4 +40,14 @@ TEST(Command, WithoutATerminalItSaysSoAndLeaves) {
   EXPECT_EQ(result.out, "");  // not a byte of terminal control
 }
 
+TEST(Command, ATerminalThatCannotPlaceTheCursorIsRefused) {
+  for (const char* term : {"dumb", "no-such-terminal"}) {
+    const std::string script = std::string("TERM=") + term + " \"$0\" 2> err; echo $? > exitcode";
+    e2e::TmuxSession session({}, script.c_str());
+    ASSERT_TRUE(session.Started());
+    EXPECT_EQ(session.WaitForExitCode(), 1) << term;
+    EXPECT_NE(session.WaitForFile("err").find(term), std::string::npos) << term;
+  }
+}
+
 }  // namespace

@@ -234,6 +234,19 @@ bool StartTerminal(std::string& problem) {
     return false;
   }
   set_term(session.screen);
+  // A full-screen program needs a terminal that can place the cursor.
+  const char* moveCursor = tigetstr("cup");
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
+  if (moveCursor == nullptr || moveCursor == reinterpret_cast<const char*>(-1)) {
+    endwin();
+    delscreen(session.screen);
+    session.screen = nullptr;
+    RemoveHandlers();
+    const char* term = std::getenv("TERM");
+    problem = std::string("the terminal type \"") + (term != nullptr ? term : "") +
+              "\" cannot place the cursor; a full-screen terminal is needed";
+    return false;
+  }
   raw();  // Ctrl+C, Ctrl+Q and Ctrl+S arrive as keys
   noecho();
   nonl();
