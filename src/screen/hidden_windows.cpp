@@ -62,10 +62,15 @@ void SwapCell(std::span<std::uint8_t> a, std::size_t atA, std::span<std::uint8_t
   std::swap(a[atA + 1], b[atB + 1]);
 }
 
+void CopyCellTo(std::span<const std::uint8_t> from, std::size_t atFrom, std::span<std::uint8_t> to,
+                std::size_t atTo) {
+  if (atFrom + 1 >= from.size() || atTo + 1 >= to.size()) return;
+  to[atTo] = from[atFrom];
+  to[atTo + 1] = from[atFrom + 1];
+}
+
 void CopyCell(std::span<const std::uint8_t> from, std::size_t at, std::span<std::uint8_t> to) {
-  if (at + 1 >= from.size() || at + 1 >= to.size()) return;
-  to[at] = from[at];
-  to[at + 1] = from[at + 1];
+  CopyCellTo(from, at, to, at);
 }
 
 void CopyBuffer(std::span<const std::uint8_t> from, std::span<std::uint8_t> to) {
@@ -89,6 +94,59 @@ void TakeCornerCells(const WindowRecord& w, std::span<const std::uint8_t> presen
     take(1, 2);
     take(last, width - 1);
     take(last, width);
+  }
+}
+
+// Whether a screen cell is one of the four cells of a shadowed window's region that
+// belong to neither the window nor its shadow: the window lets the screen below show
+// through there.
+bool IsCornerCell(const WindowRecord& w, int row, int col) {
+  if ((w.Modes & ModeShadowRight) != 0) {
+    return (row == w.Top && (col == w.Right + 1 || col == w.Right + 2)) ||
+           (row == w.Bottom + 1 && (col == w.Left || col == w.Left + 1));
+  }
+  if ((w.Modes & ModeShadowLeft) != 0) {
+    return (row == w.Top && (col == w.Left - 2 || col == w.Left - 1)) ||
+           (row == w.Bottom + 1 && (col == w.Right - 1 || col == w.Right));
+  }
+  return false;
+}
+
+bool InRegion(const WindowRecord& w, int row, int col) {
+  return row >= w.Top && row < w.Top + w.SaveRows && col >= w.SaveLeft &&
+         col < w.SaveLeft + w.SaveCols;
+}
+
+// Where the lowest window above W at a cell lets the screen show through, W's content
+// also stood in the buffers of the windows above it there, and in the screen copy.
+// Once W has left its place they must hold what lies beneath W instead, which the
+// exchange has just put into the lowest window's buffer.
+void MendSeeThroughCells(std::uint8_t i, std::span<const std::uint8_t> owner,
+                         std::span<std::uint8_t> screen) {
+  const WindowStackState& s = Stack();
+  const WindowRecord& w = s.CurrentWindow;
+  for (std::size_t cell = 0; cell < owner.size(); ++cell) {
+    int k = owner[cell];
+    if (k == i) continue;
+    const int row = w.Top + static_cast<int>(cell) / w.SaveCols;
+    const int col = w.SaveLeft + static_cast<int>(cell) % w.SaveCols;
+    const WindowRecord& lowest = s.WindowStack[static_cast<std::size_t>(k)];
+    const std::span<const std::uint8_t> beneath = HeapBlock(lowest.SaveBuffer);
+    const std::size_t at =
+        CellOffset(row - lowest.Top + 1, col - lowest.SaveLeft + 1, lowest.SaveCols);
+    while (IsCornerCell(s.WindowStack[static_cast<std::size_t>(k)], row, col)) {
+      do {
+        ++k;
+      } while (k <= s.VisibleCount &&
+               !InRegion(s.WindowStack[static_cast<std::size_t>(k)], row, col));
+      if (k > s.VisibleCount) {
+        CopyCellTo(beneath, at, screen, cell * 2);
+        break;
+      }
+      const WindowRecord& above = s.WindowStack[static_cast<std::size_t>(k)];
+      CopyCellTo(beneath, at, HeapBlock(above.SaveBuffer),
+                 CellOffset(row - above.Top + 1, col - above.SaveLeft + 1, above.SaveCols));
+    }
   }
 }
 
@@ -219,6 +277,13 @@ void RaiseWindow(std::uint8_t id) {
       }
     }
   }
+
+  MendSeeThroughCells(i, owner, screen);
+
+  // The four cells beside a shadow belong to no window: W's buffer still holds what
+  // they showed when W opened, while windows now below W may cover them. They keep
+  // what the screen shows, as when a hidden window comes back.
+  TakeCornerCells(w, screen, image);
 
   if ((w.Modes & ModeExplode) != 0) {
     RestoreRegion(w, screen);

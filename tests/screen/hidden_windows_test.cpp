@@ -179,46 +179,74 @@ const Placed kLowest{4, 5, 10, 30, 2, 0, 1, 0x1E, "lowest window"};
 const Placed kMiddle{8, 20, 10, 30, 3, ModeShadowRight, 2, 0x70, "middle window"};
 const Placed kUpper{2, 28, 14, 20, 2, ModeShadowLeft, 3, 0x3F, "upper window"};
 
+// A raised window looks as if it had been opened last, and closing the three windows
+// from the top steps back through the screens of that order. The cells beside a
+// shadow that belong to no window show what lies below them at every step.
 TEST(HiddenWindowsTest, RaisingFromUnderTwoWindowsPutsItCompleteOnTop) {
-  for (const int modes : {0, 16}) {
-    Placed w = kLowest;
-    w.modes = modes;
+  struct Case {
+    std::string name;
+    Placed lowest, middle, upper;
+  };
+  const Case cases[] = {
+      {"overlapping shadows", kLowest, kMiddle, kUpper},
+      // W's own free cells beside its shadow lie under both others.
+      {"W's free cells covered",
+       {4, 5, 10, 30, 2, ModeShadowRight, 1, 0x1E, "lowest window"},
+       {2, 30, 8, 20, 3, 0, 2, 0x70, "middle window"},
+       {12, 3, 6, 20, 2, ModeShadowLeft, 3, 0x3F, "upper window"}},
+      // The free cells of both others lie on W, those of the upper one on the middle
+      // one's free cells and on its window.
+      {"free cells on W",
+       {4, 5, 10, 30, 2, 0, 1, 0x1E, "lowest window"},
+       {6, 8, 4, 15, 3, ModeShadowRight, 2, 0x70, "middle window"},
+       {6, 8, 5, 15, 2, ModeShadowRight, 3, 0x3F, "upper window"}},
+  };
+  for (const Case& c : cases) {
+    for (const int modes : {0, 16}) {
+      Placed w = c.lowest;
+      w.modes |= modes;
+      const std::string name = c.name + (modes != 0 ? ", growing" : "");
 
-    // The screen as it should look: A and B, with W opened last.
-    StartPatternScreen();
-    Open(kMiddle);
-    Open(kUpper);
-    const ScreenImage withoutW = HeadlessScreen();
-    const ConsoleState upperConsole = CaptureConsole();
-    Open(w);
-    const ScreenImage wOnTop = HeadlessScreen();
-    const ConsoleState wConsole = CaptureConsole();
+      // The screens as they should look: A and B, with W opened last.
+      StartPatternScreen();
+      const ScreenImage start = HeadlessScreen();
+      const ConsoleState baseConsole = CaptureConsole();
+      Open(c.middle);
+      const ScreenImage middleOnly = HeadlessScreen();
+      const ConsoleState middleConsole = CaptureConsole();
+      Open(c.upper);
+      const ScreenImage withoutW = HeadlessScreen();
+      const ConsoleState upperConsole = CaptureConsole();
+      Open(w);
+      const ScreenImage wOnTop = HeadlessScreen();
+      const ConsoleState wConsole = CaptureConsole();
 
-    StartPatternScreen();
-    const ScreenImage start = HeadlessScreen();
-    const ConsoleState baseConsole = CaptureConsole();
-    Open(w);
-    Open(kMiddle);
-    Open(kUpper);
-    const std::size_t held = HeapBytesHeld();
-    RaiseWindow(1);
-    EXPECT_TRUE(SameScreen(wOnTop, HeadlessScreen())) << modes;
-    EXPECT_EQ(CaptureConsole(), wConsole) << modes;
-    EXPECT_EQ(HeapBytesHeld(), held);
-    EXPECT_EQ(VisibleCount(), 3);
-    EXPECT_EQ(WindowStack(1).Id, 2);
-    EXPECT_EQ(WindowStack(2).Id, 3);
-    EXPECT_EQ(WindowStack(3).Id, 1);
-    EXPECT_EQ(CurrentWindow().Id, 1);
+      StartPatternScreen();
+      Open(w);
+      Open(c.middle);
+      Open(c.upper);
+      const std::size_t held = HeapBytesHeld();
+      RaiseWindow(1);
+      EXPECT_TRUE(SameScreen(wOnTop, HeadlessScreen())) << name;
+      EXPECT_EQ(CaptureConsole(), wConsole) << name;
+      EXPECT_EQ(HeapBytesHeld(), held);
+      EXPECT_EQ(VisibleCount(), 3);
+      EXPECT_EQ(WindowStack(1).Id, 2);
+      EXPECT_EQ(WindowStack(2).Id, 3);
+      EXPECT_EQ(WindowStack(3).Id, 1);
+      EXPECT_EQ(CurrentWindow().Id, 1);
 
-    CloseWindow();
-    EXPECT_TRUE(SameScreen(withoutW, HeadlessScreen())) << modes;
-    EXPECT_EQ(CaptureConsole(), upperConsole) << modes;
-    CloseWindow();
-    CloseWindow();
-    EXPECT_TRUE(SameScreen(start, HeadlessScreen())) << modes;
-    EXPECT_EQ(CaptureConsole(), baseConsole) << modes;
-    EXPECT_EQ(HeapBytesHeld(), 0u);
+      CloseWindow();
+      EXPECT_TRUE(SameScreen(withoutW, HeadlessScreen())) << name;
+      EXPECT_EQ(CaptureConsole(), upperConsole) << name;
+      CloseWindow();
+      EXPECT_TRUE(SameScreen(middleOnly, HeadlessScreen())) << name;
+      EXPECT_EQ(CaptureConsole(), middleConsole) << name;
+      CloseWindow();
+      EXPECT_TRUE(SameScreen(start, HeadlessScreen())) << name;
+      EXPECT_EQ(CaptureConsole(), baseConsole) << name;
+      EXPECT_EQ(HeapBytesHeld(), 0u);
+    }
   }
 }
 

@@ -66,6 +66,10 @@ TEST(WindowsTest, OpenThenCloseLeavesScreenAndConsoleAsTheyWere) {
     const ConsoleState console = CaptureConsole();
     EXPECT_TRUE(Open(g)) << g;
     ASSERT_EQ(VisibleCount(), 1) << g;
+    const bool shadow = (g.modes & (ModeShadowLeft | ModeShadowRight)) != 0;
+    if ((g.rows < 2 || g.cols < 2) && !shadow) {
+      EXPECT_TRUE(SameScreen(before, HeadlessScreen())) << g << ": no frame, nothing cleared";
+    }
     EXPECT_EQ(HeapBytesHeld(), CurrentWindow().SaveSize) << g;
     EXPECT_EQ(TextAttr(), 0x1E) << g;
     const int inset = g.style == 0 ? 0 : 1;
