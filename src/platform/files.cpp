@@ -99,7 +99,8 @@ std::string FindNameIgnoringCase(std::string_view name) {
 int ReadExactFile(std::string_view name, std::span<std::uint8_t> bytes) {
   const std::string path = FindNameIgnoringCase(name);
   if (path.empty()) return DosError::FileNotFound;
-  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without waiting: opening a pipe for reading would block until someone writes to it.
+  FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) return DosErrorFromErrno(errno, IoOperation::Open, path);
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) return DosErrorFromErrno(errno, IoOperation::Read, path);

@@ -18,7 +18,8 @@ bool CanOpenForReading(std::string_view name);
 
 // Fills bytes from the file when it is a regular file of exactly bytes.size() bytes.
 // Returns 0, or the DOS result code of the failure: 2 when there is no such file, 5 when
-// it is not a regular file, 100 when its length differs. On failure bytes are unchanged.
+// it is not a regular file (a pipe or a device, which is never waited on), 100 when its
+// length differs. On failure bytes are unchanged.
 int ReadExactFile(std::string_view name, std::span<std::uint8_t> bytes);
 
 // Makes the file hold exactly bytes; a new file is created under name as given. The bytes

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -80,6 +81,10 @@ TEST_F(FilesTest, OnlyAFileOfTheExactLengthIsRead) {
   std::array<std::uint8_t, 4> got{};
   EXPECT_EQ(ReadExactFile("Zentavo2.DAT", got), 2);
   fs::create_directory("ZENTAVO2.DAT");
+  EXPECT_EQ(ReadExactFile("Zentavo2.DAT", got), 5);
+  fs::remove("ZENTAVO2.DAT");
+  // A pipe with no writer is refused at once rather than waited on.
+  ASSERT_EQ(mkfifo("zentavo2.dat", 0600), 0);
   EXPECT_EQ(ReadExactFile("Zentavo2.DAT", got), 5);
 }
 
