@@ -23,17 +23,6 @@ int ItemRow(int item) {
   return 5 + 2 * (item - 1);
 }  // items 1-6 on rows 5, 7, ..., 15
 
-bool ShowsMainScreen(const Screen& s) {
-  const std::u32string top = s.Row(1);
-  if (top.size() < 80 || top.substr(34, 12) != U" Zentavo II ") return false;
-  for (int item = 1; item <= 6; ++item) {
-    const std::u32string row = s.Row(ItemRow(item));
-    const std::u32string text = kItems[item - 1];
-    if (row.size() < 25 + text.size() || row.substr(25, text.size()) != text) return false;
-  }
-  return true;
-}
-
 // The item the bar is on: the one whose look differs from all the others.
 int BarItem(const Screen& s) {
   for (int item = 1; item <= 6; ++item) {
@@ -45,6 +34,21 @@ int BarItem(const Screen& s) {
     if (same == 1) return item;
   }
   return 0;
+}
+
+// The whole main screen is there: a frame is sent top to bottom, so a capture taken
+// while it is still arriving lacks the bottom-right corner.
+bool ShowsMainScreen(const Screen& s) {
+  const std::u32string bottom = s.Row(25);
+  if (bottom.size() < 80 || bottom[79] != U'╝' || BarItem(s) == 0) return false;
+  const std::u32string top = s.Row(1);
+  if (top.size() < 80 || top.substr(34, 12) != U" Zentavo II ") return false;
+  for (int item = 1; item <= 6; ++item) {
+    const std::u32string row = s.Row(ItemRow(item));
+    const std::u32string text = kItems[item - 1];
+    if (row.size() < 25 + text.size() || row.substr(25, text.size()) != text) return false;
+  }
+  return true;
 }
 
 TEST(MainScreen, ShowsFrameTitleAndItemsAndEndsWithCtrlQ) {

@@ -72,6 +72,7 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
         if (Clock::now() >= deadline) return false;
         continue;
       }
+      BackendPresent();  // the screen as it stands, before any held key acts on it
     }
     if (!pending.empty()) {
       DecodedKey decoded = DecodeKeyBytes(pending, false, TerminalIsUtf8());
