@@ -3,6 +3,7 @@
 #include "input/console_services.h"
 #include "platform/console.h"
 #include "platform/headless/headless.h"
+#include "platform/video_memory.h"
 
 namespace {
 
@@ -24,16 +25,27 @@ TEST(ConsoleServicesTest, HighlightSwapsTheCapturedColours) {
 }
 
 TEST(ConsoleServicesTest, CursorShapeFollowsTheDisplay) {
-  HeadlessReset();
-  SetCursorVisible(false);
+  struct Case {
+    bool monochrome, on;
+    std::uint16_t shape;
+  };
+  // Lines 11-12 on a monochrome display, 6-7 on a colour one; bit 5 of the start line hides.
+  const Case cases[] = {
+      {false, true, 0x0607}, {false, false, 0x2000}, {true, true, 0x0B0C}, {true, false, 0x2000}};
+  for (const Case& c : cases) {
+    HeadlessOptions options;
+    options.monochrome = c.monochrome;
+    HeadlessReset(options);
+    EXPECT_EQ(IsMonochrome(), c.monochrome);
+    SetCursorVisible(c.on);
+    EXPECT_EQ(BiosCursorShape(), c.shape) << c.monochrome << c.on;
+    EXPECT_EQ(CursorIsVisible(), c.on) << c.monochrome << c.on;
+  }
+  // Only bit 5 of the start line counts.
+  SetBiosCursorShape(0x2607);
   EXPECT_FALSE(CursorIsVisible());
-  SetCursorVisible(true);
+  SetBiosCursorShape(0x1F1F);
   EXPECT_TRUE(CursorIsVisible());
-  EXPECT_FALSE(IsMonochrome());
-  HeadlessOptions mono;
-  mono.monochrome = true;
-  HeadlessReset(mono);
-  EXPECT_TRUE(IsMonochrome());
 }
 
 TEST(ConsoleServicesTest, PrinterStatusAndFormFeed) {

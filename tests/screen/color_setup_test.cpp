@@ -125,6 +125,50 @@ TEST(ColorSetupTest, ListsWrapAndEachStartsOnBlack) {
   EXPECT_EQ(HighlightedRow(run.Snap(5)), 7);
 }
 
+TEST(ColorSetupTest, EachQuestionClearsItsWindowUnderTheInstructions) {
+  ProgramRun run({}, false);
+  // The first list is left on Yellow, so that a later list drawn over it would show.
+  run.Run("{Snap}{Down*14}{Enter}{Snap}{Enter}{Snap}{Enter}{Snap}{Enter}{Snap}{Enter}{Snap}n");
+  ASSERT_EQ(run.SnapCount(), 6u);
+  struct Question {
+    const char* heading;
+    int colours;
+  };
+  const Question questions[] = {{"Please Select the Text Color", 16},
+                                {"Please Select the Text Background Color", 8},
+                                {"Please Select the Screen Border Color", 16},
+                                {"Please Select the Window Border Color", 16},
+                                {"Please Select the Window Border Background Color", 8}};
+  const auto padded = [](std::string text) { return text + std::string(80 - text.size(), ' '); };
+  for (std::size_t q = 0; q < 5; ++q) {
+    const ScreenImage& s = run.Snap(q);
+    EXPECT_EQ(ScreenRowText(s, 1), std::string(80, ' ')) << q;
+    EXPECT_EQ(ScreenRowText(s, 2),
+              padded("For the following Selections use the Cursor Up and Cursor Down"))
+        << q;
+    EXPECT_EQ(ScreenRowText(s, 3), padded("keys to highlight your choice.")) << q;
+    EXPECT_EQ(ScreenRowText(s, 4), std::string(80, ' ')) << q;
+    EXPECT_EQ(ScreenRowText(s, 5), padded(questions[q].heading)) << q;
+    EXPECT_EQ(ScreenRowText(s, 6), std::string(80, ' ')) << q;
+    EXPECT_EQ(ScreenRowText(s, 7), padded("Black")) << q;
+    const int last = 6 + questions[q].colours;
+    EXPECT_EQ(ScreenRowText(s, last), padded(questions[q].colours == 16 ? "White" : "LightGray"))
+        << q;
+    for (int row = last + 1; row <= 25; ++row)
+      EXPECT_EQ(ScreenRowText(s, row), std::string(80, ' ')) << q << "," << row;
+    EXPECT_EQ(HighlightedRow(s), 7) << q;
+    EXPECT_FALSE(s.cursorShown) << q;
+  }
+  // The snow question alone on a cleared screen, the cursor after it.
+  const ScreenImage& snow = run.Snap(5);
+  EXPECT_EQ(ScreenRowText(snow, 1), padded("Does your display have snow? (y/n)"));
+  for (int row = 2; row <= 25; ++row)
+    EXPECT_EQ(ScreenRowText(snow, row), std::string(80, ' ')) << row;
+  EXPECT_TRUE(snow.cursorShown);
+  EXPECT_EQ(snow.cursorRow, 1);
+  EXPECT_EQ(snow.cursorCol, 35);
+}
+
 TEST(ColorSetupTest, EscAtTheFirstStartKeepsDefaultsForWhatWasNotChosen) {
   struct Case {
     std::string script;

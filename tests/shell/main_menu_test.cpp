@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
+#include "shell/shared_state.h"
 
 namespace {
 
@@ -28,6 +29,23 @@ TEST(MainMenuTest, MainScreenMatchesItsGolden) {
   EXPECT_FALSE(s.cursorShown);
   EXPECT_EQ(s.border, 1);
   EXPECT_TRUE(MatchesGolden(s, "shell/golden/main_screen.txt"));
+}
+
+TEST(MainMenuTest, PaymentsStartInTheMonthAfterToday) {
+  struct Case {
+    int year, month;
+    std::int32_t startMonth, startYear;
+  };
+  const Case cases[] = {{2026, 12, 1, 2027}, {2026, 11, 12, 2026}, {2027, 1, 2, 2027}};
+  for (const Case& c : cases) {
+    HeadlessOptions options;
+    options.start.year = c.year;
+    options.start.month = c.month;
+    ProgramRun run(options);
+    run.Run("");
+    EXPECT_EQ(StartMonth(), c.startMonth) << c.year << "-" << c.month;
+    EXPECT_EQ(StartYear(), c.startYear) << c.year << "-" << c.month;
+  }
 }
 
 TEST(MainMenuTest, BarMovesAndWraps) {
