@@ -62,16 +62,19 @@ TEST(KeyboardTest, FlushDropsOnlyKeysTypedAhead) {
 
 TEST(KeyboardTest, ScriptNotation) {
   HeadlessReset();
-  HeadlessQueueKeys("a{{{Down*2}{Ctrl+X}{ShiftEsc}");
-  const std::uint8_t want[] = {'a', '{', 80, 80, 24, 27};
-  for (std::uint8_t w : want) {
+  HeadlessQueueKeys("a{{{Down*2}{Ctrl+X}{ShiftEsc}{Scan 48}");
+  const KeyPress want[] = {{'a', false}, {'{', false}, {80, true}, {80, true},
+                           {24, false},  {27, false},  {48, true}};
+  for (const KeyPress& w : want) {
     std::uint8_t key = 0;
     bool extended = false;
     ASSERT_TRUE(ReadKeyPress(key, extended));
-    EXPECT_EQ(key, w);
+    EXPECT_EQ(key, w.Key);
+    EXPECT_EQ(extended, w.Extended);
   }
   EXPECT_THROW(HeadlessQueueKeys("{Nonsense}"), std::invalid_argument);
   EXPECT_THROW(HeadlessQueueKeys("{F1"), std::invalid_argument);
+  EXPECT_THROW(HeadlessQueueKeys("{Scan 300}"), std::invalid_argument);
 }
 
 TEST(KeyboardTest, IdleChecksCountTime) {

@@ -133,6 +133,13 @@ void QueueNamed(std::string_view item, bool& ahead) {
     e.key = BiosKey{static_cast<std::uint8_t>(item[5] - 'A' + 1), 0};
     found = true;
   }
+  if (!found && item.substr(0, 5) == "Scan ") {  // any extended key by its scan code
+    const long scan = ParseCount(item.substr(5), whole);
+    if (scan > 255)
+      throw std::invalid_argument("key script: bad scan code in {" + std::string(whole) + "}");
+    e.key = BiosKey{0, static_cast<std::uint8_t>(scan)};
+    found = true;
+  }
   if (!found) throw std::invalid_argument("key script: unknown key {" + std::string(whole) + "}");
   for (long i = 0; i < repeat; ++i) {
     e.typedAhead = ahead;

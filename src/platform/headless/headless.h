@@ -32,6 +32,7 @@ void HeadlessReset(const HeadlessOptions& options = {});
 // code page 437); braces name keys and actions:
 //   {Enter} {Esc} {Tab} {Bksp} {CtrlBksp} {Ctrl+X} {F1}..{F12} {Up} {Down} {Left}
 //   {Right} {PgUp} {PgDn} {Home} {End} {Ins} {Del} {ShiftEsc}
+//   {Scan 48}    an extended key by its scan code (here one that equals "0")
 //   {Key*3}      the key three times
 //   {Wait 500}   500 ms pass with no key
 //   {Snap}       the screen is recorded when the program next looks for a key
