@@ -88,9 +88,3 @@ TextLine UpperCaseText(std::string_view Text) {
   return CutToLine(std::move(text));
 }
 
-double Power(double Base, double Exponent) {
-  // No caller passes a Base of 0 or less; the library's pow gives the usual answers
-  // there (0 for a zero base and a positive exponent) instead of a NaN from ln 0.
-  if (Base <= 0) return std::pow(Base, Exponent);
-  return std::exp(Exponent * std::log(Base));
-}

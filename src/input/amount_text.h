@@ -1,5 +1,5 @@
 // The text form of amounts: fixed-point numbers with thousands commas, the removal of
-// commas and blanks before a text is read back, upper-casing, and Power.
+// commas and blanks before a text is read back, and upper-casing.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,3 @@ TextLine RemoveCommas(std::string_view Text);
 void StripSpaces(TextLine& Text);
 // Only the letters "a" to "z" change.
 TextLine UpperCaseText(std::string_view Text);
-
-// e raised to (Exponent x ln Base), for Base > 0.
-double Power(double Base, double Exponent);

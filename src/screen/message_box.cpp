@@ -3,11 +3,10 @@
 #include "input/console_services.h"
 #include "platform/console.h"
 #include "screen/color_setup.h"
+#include "screen/window_ids.h"
 #include "screen/windows.h"
 
 namespace {
-
-constexpr std::uint8_t kMessageBoxId = 31;
 
 const TextLine& BlockLine(const TextBlock& block, std::size_t line) {
   static const TextLine kEmpty;
@@ -24,7 +23,7 @@ void ShowMessageBox(const TextBlock& Block, std::uint8_t Top, std::uint8_t Left,
   // When the box cannot be opened the window manager says so and waits for a key;
   // nothing is written into the window below and nothing is closed.
   if (OpenWindow(Top, Left, Rows, Cols, TextAttr(), ColorSettings().WindowBorderAttribute,
-                 kDoubleLineStyle, kMessageBoxId)) {
+                 kDoubleLineStyle, WindowId::MessageBox)) {
     WriteWindowTitle(kTopLine, kCentred, BlockLine(Block, 1));
     WriteWindowTitle(kBottomLine, kCentred, BlockLine(Block, 2));
     for (std::size_t line = 3; line <= static_cast<std::size_t>(LineCount < 0 ? 0 : LineCount);

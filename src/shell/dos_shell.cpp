@@ -5,6 +5,7 @@
 #include "input/console_services.h"
 #include "platform/console.h"
 #include "platform/dos.h"
+#include "screen/window_ids.h"
 #include "screen/windows.h"
 #include "shell/main_menu.h"
 
@@ -34,5 +35,5 @@ void RunDosShell() {
   RunCommandInterpreter();
   SetCursorVisible(false);
   ClearWindow();
-  ShowWindow(kMainWindowId);
+  ShowWindow(WindowId::Main);
 }

@@ -12,9 +12,10 @@
 #include "savings/savings_calculators.h"
 #include "screen/color_setup.h"
 #include "screen/message_box.h"
+#include "screen/window_ids.h"
 #include "screen/windows.h"
 #include "shell/dos_shell.h"
-#include "shell/shared_state.h"
+#include "forms/shared_state.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ bool ExitRequested() {
 
 void DrawMainScreen() {
   SetNextWindowModes(0);
-  OpenWindow(1, 1, 25, 80, TextAttr(), TextAttr(), kDoubleLineStyle, kMainWindowId);
+  OpenWindow(1, 1, 25, 80, TextAttr(), TextAttr(), kDoubleLineStyle, WindowId::Main);
   WriteWindowTitle(kTopLine, kCentred, " Zentavo II ");
   GotoXY(1, 23);
   WriteText(kKeyLine);
@@ -207,7 +208,7 @@ void RunMainBody() {
   exitRequested = false;
   DrawMainScreen();
   while (true) {
-    ShowWindow(kMainWindowId);
+    ShowWindow(WindowId::Main);
     RunMainMenu();
     SetCursorVisible(true);
     if (!exitRequested) {

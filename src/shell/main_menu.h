@@ -3,9 +3,6 @@
 
 #include <cstdint>
 
-// Id of the main screen's window, hidden while a calculator or the shell runs.
-inline constexpr std::uint8_t kMainWindowId = 1;
-
 void DrawMainScreen();
 void RunMainMenu();
 bool ShiftHeld();

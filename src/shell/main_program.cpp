@@ -10,7 +10,7 @@
 #include "screen/color_setup.h"
 #include "screen/video.h"
 #include "shell/main_menu.h"
-#include "shell/shared_state.h"
+#include "forms/shared_state.h"
 
 namespace {
 

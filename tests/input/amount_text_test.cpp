@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 namespace {
@@ -90,14 +89,6 @@ TEST(AmountTextTest, RemoveCommasStripSpacesUpperCase) {
   EXPECT_EQ(UpperCaseText("report1.txt"), "REPORT1.TXT");
   EXPECT_EQ(UpperCaseText("a-z {}~ 09 @"), "A-Z {}~ 09 @");
   EXPECT_EQ(UpperCaseText("\x84\x81"), "\x84\x81");  // accented letters stay
-}
-
-TEST(AmountTextTest, Power) {
-  EXPECT_NEAR(Power(2, 10), 1024, 1e-9);
-  EXPECT_NEAR(Power(1.01, 12), std::pow(1.01, 12), 1e-12);
-  EXPECT_NEAR(Power(1.005, -360), std::pow(1.005, -360), 1e-12);
-  EXPECT_DOUBLE_EQ(Power(7.5, 0), 1);
-  EXPECT_DOUBLE_EQ(Power(0, 2), 0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
-#include "shell/shared_state.h"
+#include "forms/shared_state.h"
 
 namespace {
 

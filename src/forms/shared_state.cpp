@@ -1,4 +1,4 @@
-#include "shell/shared_state.h"
+#include "forms/shared_state.h"
 
 #include <array>
 #include <cstddef>

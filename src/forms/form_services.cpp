@@ -1,0 +1,82 @@
+#include "forms/form_services.h"
+
+#include <cstddef>
+
+#include "desktools/desk_tools.h"
+#include "platform/console.h"
+
+namespace {
+
+constexpr std::uint8_t kBlinkBit = 0x80;
+
+}  // namespace
+
+MonthYear MonthsAfter(std::int32_t Month, std::int32_t Year, std::int32_t Months) {
+  std::int32_t years = Months / 12;
+  std::int32_t months = Months % 12;
+  if (months < 0) {
+    months += 12;
+    --years;
+  }
+  MonthYear date{Month + months, Year + years};
+  if (date.month > 12) {
+    date.month -= 12;
+    ++date.year;
+  }
+  return date;
+}
+
+void ShowFormCalendar(const FormDesk& Desk, MonthYear Date) {
+  ShowCalendar(Desk.calendarLeft, Desk.calendarTop, Date.month, Date.year);
+}
+
+void ShowFormCalculator(const FormDesk& Desk) {
+  ShowCalculator(Desk.calculatorLeft, Desk.calculatorTop);
+}
+
+void ShowFormHelp(const FormDesk& Desk) {
+  if (Desk.help == nullptr) return;
+  ShowMessageBox(*Desk.help, Desk.helpTop, Desk.helpLeft, Desk.helpRows, Desk.helpCols,
+                 Desk.helpLines, false);
+}
+
+bool AnswerDeskKey(const FormDesk& Desk, KeyPress Key, MonthYear CalendarDate) {
+  switch (Key.Key) {
+    case DeskKey::F2:
+      ShowFormCalendar(Desk, CalendarDate);
+      return true;
+    case DeskKey::F3:
+      if (!Key.Extended) return false;
+      ShowFormCalculator(Desk);
+      return true;
+    case DeskKey::F5:
+      ShowFormHelp(Desk);
+      return true;
+    case DeskKey::F10:
+      PrinterFormFeed();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SetBlinkBit(bool On) {
+  const std::uint8_t attr = TextAttr();
+  SetTextAttr(On ? static_cast<std::uint8_t>(attr | kBlinkBit)
+                 : static_cast<std::uint8_t>(attr & ~kBlinkBit));
+}
+
+void ShowHighlightedBlinking(std::string_view Text) {
+  SetHighlight(true);
+  SetBlinkBit(true);
+  WriteText(Text);
+  SetBlinkBit(false);
+}
+
+void DrawFormLabels(std::span<const std::string_view> Labels, std::span<std::uint8_t> Rows) {
+  for (std::size_t k = 0; k < Labels.size() && k < Rows.size(); ++k) {
+    Rows[k] = static_cast<std::uint8_t>(WhereY());
+    WriteText(Labels[k]);
+    WriteLine();
+  }
+}

@@ -1,0 +1,71 @@
+// What the calculator screens share and do the same way wherever it is used: the
+// function keys every form answers (calendar, calculator, help, form feed), a result
+// written highlighted and blinking, and a form's labels with the rows they stand on.
+// Each screen keeps its own key loop; it asks AnswerDeskKey about the keys its loop
+// hands on, after its own tests (which keys count, which codes solve).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "input/console_services.h"
+#include "input/text_line.h"
+#include "screen/message_box.h"
+
+// A month (1-12) and a year.
+struct MonthYear {
+  std::int32_t month = 1;
+  std::int32_t year = 1;
+};
+
+// The month that lies Months months after (Month, Year): month := Month + Months mod
+// 12, year := Year + Months div 12, then a month past 12 wraps into the next year.
+// A negative count goes back the same way, so the month always stays in 1..12.
+MonthYear MonthsAfter(std::int32_t Month, std::int32_t Year, std::int32_t Months);
+
+// Where a screen puts its pop-ups, and its help box.
+struct FormDesk {
+  std::uint8_t calendarLeft = 15;
+  std::uint8_t calendarTop = 2;
+  std::uint8_t calculatorLeft = 15;
+  std::uint8_t calculatorTop = 8;
+  const TextBlock* help = nullptr;
+  std::uint8_t helpTop = 2;
+  std::uint8_t helpLeft = 1;
+  std::uint8_t helpRows = 21;
+  std::uint8_t helpCols = 80;
+  std::int16_t helpLines = 20;
+};
+
+// F2: the calendar at the screen's place, opening on Date.
+void ShowFormCalendar(const FormDesk& Desk, MonthYear Date);
+// F3: the pop-up calculator at the screen's place.
+void ShowFormCalculator(const FormDesk& Desk);
+// F5: the screen's help text, without beep.
+void ShowFormHelp(const FormDesk& Desk);
+
+// Key codes of the function keys that every form answers.
+namespace DeskKey {
+inline constexpr std::uint8_t F2 = 60;
+inline constexpr std::uint8_t F3 = 61;  // F3 when extended; "=" when typed
+inline constexpr std::uint8_t F5 = 63;
+inline constexpr std::uint8_t F10 = 68;
+}  // namespace DeskKey
+
+// Answers F2 (calendar on CalendarDate), F3 (only as an extended key), F5 and F10
+// (PrinterFormFeed) by their code alone, so a typed "<", "?" or "D" acts the same;
+// true when the key was one of them. Any other key is left to the caller.
+bool AnswerDeskKey(const FormDesk& Desk, KeyPress Key, MonthYear CalendarDate);
+
+// The highlight colours on, the blink bit set, Text written at the cursor, the blink
+// bit cleared again. The highlight stays on: the caller turns it off when it is done.
+// The text keeps blinking on screen until it is overwritten.
+void ShowHighlightedBlinking(std::string_view Text);
+
+// The blink bit (128) of the current text attribute on or off.
+void SetBlinkBit(bool On);
+
+// Writes each label from the cursor and ends its line, recording the console row
+// it stands on in Rows (Rows[k] for Labels[k]; Rows holds at least as many).
+void DrawFormLabels(std::span<const std::string_view> Labels, std::span<std::uint8_t> Rows);
