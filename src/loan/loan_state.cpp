@@ -1,0 +1,19 @@
+#include "loan/loan_state.h"
+
+namespace {
+
+LoanTerms loanTerms;
+LoanForm loanForm;
+ScheduleState schedule;
+
+}  // namespace
+
+LoanTerms& Loan() {
+  return loanTerms;
+}
+LoanForm& LoanFormState() {
+  return loanForm;
+}
+ScheduleState& Schedule() {
+  return schedule;
+}

@@ -1,0 +1,50 @@
+// The loan calculator's state shared by its form, its solvers, its schedule screen
+// and its report. Each record lives for the whole run (the schedule's only while its
+// screen is open) and is reached through the accessor beside it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "input/text_line.h"
+
+// The four loan variables and the unit of the term.
+struct LoanTerms {
+  double PresentValue = 0;
+  double InterestRate = 0;  // annual, in percent
+  double PaymentAmount = 0;
+  std::int32_t Term = 0;  // months, or years when TermInMonths is false
+  bool TermInMonths = true;
+};
+LoanTerms& Loan();
+
+// The loan form's state that its dialogs and the report share.
+struct LoanForm {
+  std::uint8_t CurrentLine = 1;  // 1..7
+  std::uint8_t LastKey = 0;      // a scan code when LastKeyExtended
+  bool LastKeyExtended = false;
+  bool QuitRequested = false;  // Esc; the report dialogs' cancel flag too
+  std::array<std::uint8_t, 9> LineRow{};  // LineRow[i - 1]: window row of label line i
+  TextLine LenderName;
+  TextLine BorrowerName;
+  TextLine LoanPurpose;
+};
+LoanForm& LoanFormState();
+
+// The working state of one schedule screen.
+inline constexpr int kMaxPayments = 360;
+struct ScheduleState {
+  // Index k - 1 holds payment k.
+  std::array<double, kMaxPayments> RemainingPrincipal{};
+  std::array<double, kMaxPayments> PrincipalPart{};
+  std::array<double, kMaxPayments> InterestPart{};
+  std::int16_t Count = 0;
+  double MonthlyRate = 0;
+  double RegularPayment = 0;
+  std::int16_t ScheduleIndex = 0;  // the last payment written, 0 before the first
+  double YearInterest = 0;
+  double YearPrincipal = 0;
+  std::int16_t SavedStartMonth = 1;
+  std::int16_t SavedStartYear = 1;
+};
+ScheduleState& Schedule();
