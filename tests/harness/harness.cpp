@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "platform/video_memory.h"
@@ -59,6 +61,14 @@ std::string ProgramRun::ReadFile(const std::string& name) const {
   return s.str();
 }
 
+std::vector<std::string> ProgramRun::Files() const {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir_))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 bool ProgramRun::HasFile(const std::string& name) const {
   return fs::exists(dir_ / name);
 }
@@ -76,9 +86,12 @@ ProgramRun& ProgramRun::Run(std::string_view script) {
     }
   }
   scriptUsed_ = HeadlessScriptDone();
-  screen_ = HeadlessScreen();
+  screen_ = !ended_ && HeadlessScriptExhausted() ? HeadlessExhaustedScreen() : HeadlessScreen();
   snaps_ = HeadlessSnapshots();
   bells_ = HeadlessBellCount();
+  printerOutput_ = HeadlessPrinterOutput();
+  printJobs_ = HeadlessPrintJobs();
+  shellRuns_ = HeadlessShellRuns();
   return *this;
 }
 
@@ -117,9 +130,14 @@ std::string GoldenText(const ScreenImage& image) {
   return ScreenText(image) + "--- attributes\n" + attrLines + "--- legend\n" + legend;
 }
 
-::testing::AssertionResult MatchesGolden(const ScreenImage& image, const std::string& path) {
+namespace {
+
+// Compares actual with the golden file, or writes the file when asked to. Success
+// or failure is decided here; on a difference, golden holds the file's text.
+std::optional<::testing::AssertionResult> CompareWithGolden(const std::string& path,
+                                                            const std::string& actual,
+                                                            std::string& golden) {
   const fs::path file = fs::path(ZENTAVO_TEST_DIR) / path;
-  const std::string actual = GoldenText(image);
   const char* update = std::getenv("ZENTAVO_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {
     fs::create_directories(file.parent_path());
@@ -129,22 +147,98 @@ std::string GoldenText(const ScreenImage& image) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     return ::testing::AssertionFailure()
-           << "no golden file " << file
-           << " (run with ZENTAVO_UPDATE_GOLDEN=1 to write it); screen:\n"
+           << "no golden file " << file << " (run with ZENTAVO_UPDATE_GOLDEN=1 to write it):\n"
            << actual;
   }
   std::ostringstream s;
   s << in.rdbuf();
-  if (s.str() == actual) return ::testing::AssertionSuccess();
-  std::istringstream want(s.str()), got(actual);
+  golden = s.str();
+  if (golden == actual) return ::testing::AssertionSuccess();
+  return std::nullopt;
+}
+
+// The first line at which two texts differ, with both versions of it.
+std::string FirstDifference(const std::string& golden, const std::string& actual) {
+  std::istringstream want(golden), got(actual);
   std::string w, g;
   int line = 1;
   while (std::getline(want, w) && std::getline(got, g) && w == g)
     ++line;
-  return ::testing::AssertionFailure()
-         << "screen differs from " << path << " at line " << line << "\n  golden: " << w
-         << "\n  actual: " << g << "\nwhole screen:\n"
-         << actual;
+  std::ostringstream out;
+  out << "line " << line << "\n  golden: " << w << "\n  actual: " << g;
+  return out.str();
+}
+
+}  // namespace
+
+::testing::AssertionResult MatchesGolden(const ScreenImage& image, const std::string& path) {
+  const std::string actual = GoldenText(image);
+  std::string golden;
+  if (auto decided = CompareWithGolden(path, actual, golden)) return *decided;
+  return ::testing::AssertionFailure() << "screen differs from " << path << " at "
+                                       << FirstDifference(golden, actual) << "\nwhole screen:\n"
+                                       << actual;
+}
+
+::testing::AssertionResult MatchesTextGolden(std::string_view bytes, const std::string& path) {
+  const std::string actual = ReadableBytes(bytes);
+  std::string golden;
+  if (auto decided = CompareWithGolden(path, actual, golden)) return *decided;
+  return ::testing::AssertionFailure() << "bytes differ from " << path << " at "
+                                       << FirstDifference(golden, actual) << "\nall bytes:\n"
+                                       << actual;
+}
+
+std::string ReadableBytes(std::string_view bytes) {
+  std::string out;
+  for (const char ch : bytes) {
+    const auto byte = static_cast<std::uint8_t>(ch);
+    if (byte == 13) {
+      out += "<CR>";
+    } else if (byte == 10) {
+      out += "<LF>\n";
+    } else if (byte == 12) {
+      out += "<FF>";
+    } else if (ch == '<') {
+      out += "<<";
+    } else if (byte < 32 || byte >= 127) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "<x%02X>", byte);
+      out += hex;
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+std::size_t CellIndex(int row, int col) {
+  return static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1));
+}
+
+std::uint16_t CellOf(const ScreenImage& image, int row, int col) {
+  const std::size_t i = CellIndex(row, col);
+  return static_cast<std::uint16_t>(static_cast<std::uint8_t>(image.chars[i]) << 8 |
+                                    static_cast<std::uint8_t>(image.attrs[i]));
+}
+
+void SetCellOf(ScreenImage& image, int row, int col, std::uint16_t cell) {
+  const std::size_t i = CellIndex(row, col);
+  image.chars[i] = static_cast<char>(cell >> 8);
+  image.attrs[i] = static_cast<char>(cell & 0xFF);
+}
+
+::testing::AssertionResult OutsideUnchanged(const ScreenImage& before, const ScreenImage& after,
+                                            const ScreenRect& region) {
+  for (int r = 1; r <= kScreenRows; ++r) {
+    for (int c = 1; c <= kScreenCols; ++c) {
+      if (r >= region.top && r <= region.bottom && c >= region.left && c <= region.right) continue;
+      if (CellOf(before, r, c) != CellOf(after, r, c)) {
+        return ::testing::AssertionFailure() << "cell (" << r << ", " << c << ") changed";
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult SameScreen(const ScreenImage& a, const ScreenImage& b) {
@@ -152,7 +246,7 @@ std::string GoldenText(const ScreenImage& image) {
   int count = 0;
   for (int r = 1; r <= kScreenRows; ++r) {
     for (int c = 1; c <= kScreenCols; ++c) {
-      const std::size_t i = static_cast<std::size_t>((r - 1) * kScreenCols + (c - 1));
+      const std::size_t i = CellIndex(r, c);
       if (a.chars[i] != b.chars[i] || a.attrs[i] != b.attrs[i]) {
         if (count++ < 5) {
           diff << " (row " << r << ", col " << c << ": "

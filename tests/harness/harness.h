@@ -7,11 +7,20 @@
 //   EXPECT_TRUE(MatchesGolden(run.Snap(0), "shell/golden/main_bar_on_2.txt"));
 //
 // A run stops when the program ends, or when it waits for a key the script does not
-// give; then Screen() is the screen it stopped on. Script notation: see headless.h.
+// give; then Screen() is the screen it stopped on, taken at that moment. Script
+// notation: see headless.h.
+//
+// Every run starts from the program's whole start-up state: the headless backend is
+// reset (screen, keyboard, heap, clock, recorders) and the program runs its own
+// start-up, which sets every module (colours, window stack, menu, each calculator's
+// form, the desk tools). Nothing an earlier run in the same test binary left behind
+// reaches it. The bells, printer output, shell runs and files are this run's own.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -42,6 +51,12 @@ class ProgramRun {
   std::size_t SnapCount() const { return snaps_.size(); }
   int Bells() const { return bells_; }
   bool ScriptUsed() const { return scriptUsed_; }
+  // Bytes sent to print jobs, and the jobs ended, during this run.
+  const std::string& PrinterOutput() const { return printerOutput_; }
+  int PrintJobs() const { return printJobs_; }
+  int ShellRuns() const { return shellRuns_; }
+  // The names of the files in the run's working directory, sorted.
+  std::vector<std::string> Files() const;
 
  private:
   HeadlessOptions options_;
@@ -50,6 +65,9 @@ class ProgramRun {
   int exitCode_ = -1;
   bool scriptUsed_ = false;
   int bells_ = 0;
+  std::string printerOutput_;
+  int printJobs_ = 0;
+  int shellRuns_ = 0;
   ScreenImage screen_;
   std::vector<ScreenImage> snaps_;
 };
@@ -69,3 +87,25 @@ std::string GoldenText(const ScreenImage& image);
 
 // A screen filled with a pattern of varied characters and attributes.
 void FillScreenWithPattern();
+
+// The index of a 1-based screen position in a ScreenImage's chars and attrs.
+std::size_t CellIndex(int row, int col);
+// A cell of an image as character (high byte) and attribute (low byte), and its setter.
+std::uint16_t CellOf(const ScreenImage& image, int row, int col);
+void SetCellOf(ScreenImage& image, int row, int col, std::uint16_t cell);
+
+// A screen rectangle, 1-based and inclusive.
+struct ScreenRect {
+  int top = 1, left = 1, bottom = 0, right = 0;
+};
+// Success when every cell outside the rectangle is the same in both images.
+::testing::AssertionResult OutsideUnchanged(const ScreenImage& before, const ScreenImage& after,
+                                            const ScreenRect& region);
+
+// Report bytes made readable and exact: CR, LF and FF show as <CR>, <LF> and <FF>
+// (an LF also ends the text line), other control and non-ASCII bytes as <xHH>, and
+// "<" as "<<". Two texts are equal exactly when their bytes are.
+std::string ReadableBytes(std::string_view bytes);
+// A text golden for report files and printer jobs: the file (path relative to tests/)
+// holds ReadableBytes of the expected bytes. ZENTAVO_UPDATE_GOLDEN=1 writes it.
+::testing::AssertionResult MatchesTextGolden(std::string_view bytes, const std::string& path);

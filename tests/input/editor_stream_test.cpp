@@ -39,16 +39,7 @@ std::string RandomStream(std::mt19937& random, const auto& body, const auto& end
 // Every cell outside columns [firstCol, lastCol] of the field's screen row is as it was.
 ::testing::AssertionResult OnlyFieldChanged(const ScreenImage& before, const ScreenImage& after,
                                             int row, int firstCol, int lastCol) {
-  for (int r = 1; r <= 25; ++r) {
-    for (int c = 1; c <= 80; ++c) {
-      if (r == row && c >= firstCol && c <= lastCol) continue;
-      const auto i = static_cast<std::size_t>((r - 1) * 80 + (c - 1));
-      if (before.chars[i] != after.chars[i] || before.attrs[i] != after.attrs[i]) {
-        return ::testing::AssertionFailure() << "cell (" << r << ", " << c << ") changed";
-      }
-    }
-  }
-  return ::testing::AssertionSuccess();
+  return OutsideUnchanged(before, after, ScreenRect{row, firstCol, row, lastCol});
 }
 
 void StartPatternScreen() {

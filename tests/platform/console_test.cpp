@@ -22,16 +22,7 @@ class ConsoleTest : public ::testing::Test {
 
 // Cells outside the window are as they were.
 ::testing::AssertionResult OutsideUntouched(const ScreenImage& before, const ScreenImage& after) {
-  for (int r = 1; r <= kScreenRows; ++r) {
-    for (int c = 1; c <= kScreenCols; ++c) {
-      if (r >= 6 && r <= 8 && c >= 11 && c <= 20) continue;
-      const std::size_t i = static_cast<std::size_t>((r - 1) * kScreenCols + c - 1);
-      if (before.chars[i] != after.chars[i] || before.attrs[i] != after.attrs[i]) {
-        return ::testing::AssertionFailure() << "cell " << r << "," << c << " changed";
-      }
-    }
-  }
-  return ::testing::AssertionSuccess();
+  return OutsideUnchanged(before, after, ScreenRect{6, 11, 8, 20});
 }
 
 TEST_F(ConsoleTest, WritingAWholeRowWrapsToColumnOneOfTheNext) {

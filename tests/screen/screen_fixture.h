@@ -54,19 +54,6 @@ inline std::string TextAt(const ScreenImage& image, int row, int col, int cols) 
   return ScreenTextAt(image, row, col, cols);
 }
 
-// The cell of an image at a 1-based position, as character and attribute.
-inline std::uint16_t CellOf(const ScreenImage& image, int row, int col) {
-  const std::size_t i = static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1));
-  return static_cast<std::uint16_t>(static_cast<std::uint8_t>(image.chars[i]) << 8 |
-                                    static_cast<std::uint8_t>(image.attrs[i]));
-}
-
-inline void SetCellOf(ScreenImage& image, int row, int col, std::uint16_t cell) {
-  const std::size_t i = static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1));
-  image.chars[i] = static_cast<char>(cell >> 8);
-  image.attrs[i] = static_cast<char>(cell & 0xFF);
-}
-
 // A failure of the window manager: the stack built first, the operation that fails,
 // and the message its box must show.
 struct FailureCase {

@@ -31,6 +31,8 @@ struct HeadlessState {
   bool jobOpen = false;
   int shellRuns = 0;
   ScreenImage shellScreen;
+  bool exhausted = false;
+  ScreenImage exhaustedScreen;  // the screen when the program waited past the script
 };
 HeadlessState state;
 
@@ -259,6 +261,12 @@ int HeadlessPrintJobs() {
 int HeadlessShellRuns() {
   return state.shellRuns;
 }
+bool HeadlessScriptExhausted() {
+  return state.exhausted;
+}
+const ScreenImage& HeadlessExhaustedScreen() {
+  return state.exhaustedScreen;
+}
 const ScreenImage& HeadlessShellScreen() {
   return state.shellScreen;
 }
@@ -277,7 +285,13 @@ void BackendPresent() {}
 bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
   while (true) {
     if (state.script.empty()) {
-      if (waitMs > 0) throw ScriptExhausted{};
+      if (waitMs > 0) {
+        // Kept before anything unwinds, so a window closed on the way out cannot
+        // hide the screen the program stopped on.
+        state.exhausted = true;
+        state.exhaustedScreen = HeadlessScreen();
+        throw ScriptExhausted{};
+      }
       return false;
     }
     ScriptEvent& next = state.script.front();

@@ -64,6 +64,10 @@ long HeadlessElapsedMs();
 const std::string& HeadlessPrinterOutput();  // bytes sent to print jobs
 int HeadlessPrintJobs();                     // jobs ended
 int HeadlessShellRuns();
+// Whether the program waited for a key after the script ran out, and the screen at
+// that moment, taken before the run unwound.
+bool HeadlessScriptExhausted();
+const ScreenImage& HeadlessExhaustedScreen();
 // The screen as it was when the command interpreter last started.
 const ScreenImage& HeadlessShellScreen();
 void HeadlessSetPrinterStatus(std::uint8_t status);

@@ -1,0 +1,59 @@
+// The harness itself: the screen a run stopped on, runs that start afresh, and the
+// readable form of report bytes.
+#include "harness/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(HarnessTest, ARunThatRunsOutInsideAWindowReportsThatWindow) {
+  ProgramRun run;
+  run.Run("{F5}");
+  ASSERT_FALSE(run.Ended());
+  EXPECT_NE(ScreenRowText(run.Screen(), 1).find(" Zentavo II by Orvane "), std::string::npos)
+      << ScreenText(run.Screen());
+  EXPECT_NE(ScreenText(run.Screen()).find("Press Any Key To Continue"), std::string::npos);
+}
+
+// A run left in the middle of things (the colour dialog half done, a calculator
+// entered, a key waiting) is no part of the next run.
+TEST(HarnessTest, EachRunStartsFromTheProgramsStartUpState) {
+  {
+    ProgramRun first;
+    first.Run("{Down}{Down}{Enter}{F10}{F1}{Down}{Down}{Enter}");
+    ASSERT_FALSE(first.Ended());
+  }
+  {
+    ProgramRun second;
+    second.Run("{Enter}123");
+    ASSERT_FALSE(second.Ended());
+  }
+  ProgramRun fresh;
+  fresh.Run("{Snap}{ShiftEsc}");
+  ASSERT_TRUE(ProgramEnded(fresh));
+  EXPECT_TRUE(MatchesGolden(fresh.Snap(0), "shell/golden/main_screen.txt"));
+  EXPECT_EQ(fresh.Bells(), 0);
+  EXPECT_EQ(fresh.PrinterOutput(), "");
+  EXPECT_EQ(fresh.Files(), std::vector<std::string>{"Zentavo2.DAT"});
+}
+
+TEST(HarnessTest, ReadableBytes) {
+  struct Case {
+    std::string bytes, readable;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"Jan 1990\r\n", "Jan 1990<CR><LF>\n"},
+      {"\r\r\n", "<CR><CR><LF>\n"},
+      {"\f", "<FF>"},
+      {"a<b", "a<<b"},
+      {"<CR>", "<<CR>"},  // a literal text never reads as a control byte
+      {std::string("\x00\x1b\xcd", 3), "<x00><x1B><xCD>"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadableBytes(c.bytes), c.readable) << c.readable;
+}
+
+}  // namespace
