@@ -1,0 +1,27 @@
+// The amortization schedule: the payments of the whole loan, shown one calendar year
+// a page, and the texts its screen and the loan report write alike.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "input/text_line.h"
+
+// MonthNames[Month - 1] for Month 1..12.
+inline constexpr std::array<std::string_view, 12> MonthNames = {
+    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// Month + 1; after 12 comes 1 and Year + 1.
+void NextMonth(std::int32_t& Month, std::int32_t& Year);
+
+// The blanks between the headings' columns: a quarter (rounded down) of the length
+// of PrincipalPart in fixed point with two decimals in at least 9 characters.
+int ScheduleGapLength(double PrincipalPart);
+// The gap for the schedule as it stands: from the principal part of payment
+// ScheduleIndex, or of payment 1 before the first is written.
+TextLine ScheduleGap();
+
+// Payment k's line (k from 1): the month's name, the year, then its remaining
+// principal, principal part and interest part as amounts.
+TextLine PaymentLineText(int k, std::int32_t Month, std::int32_t Year);
