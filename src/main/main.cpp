@@ -2,7 +2,9 @@
 // the terminal and gives the terminal back as it was on every way out.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -30,8 +32,19 @@ constexpr std::string_view kUsage =
     "  --help     show this text\n"
     "  --version  show the version\n";
 
-void Print(std::FILE* stream, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
+// False when the text could not be written in full.
+bool Print(std::FILE* stream, std::string_view text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+  return std::fflush(stream) == 0 && written;
+}
+
+// The help or version text on standard output; a failed write is an error.
+int PrintToStandardOutput(std::string_view text) {
+  if (Print(stdout, text)) return 0;
+  const int error = errno;
+  const std::string reason = error != 0 ? std::strerror(error) : "write error";
+  Print(stderr, "zentavo: cannot write to standard output: " + reason + "\n");
+  return 1;
 }
 
 }  // namespace
@@ -39,13 +52,9 @@ void Print(std::FILE* stream, std::string_view text) {
 int main(int argc, char** argv) {
   if (argc > 1) {
     const std::string_view arg = argv[1];
-    if (argc == 2 && arg == "--help") {
-      Print(stdout, kUsage);
-      return 0;
-    }
+    if (argc == 2 && arg == "--help") return PrintToStandardOutput(kUsage);
     if (argc == 2 && arg == "--version") {
-      Print(stdout, "zentavo (Zentavo II) " ZENTAVO_VERSION "\n");
-      return 0;
+      return PrintToStandardOutput("zentavo (Zentavo II) " ZENTAVO_VERSION "\n");
     }
     const bool firstKnown = arg == "--help" || arg == "--version";
     const std::string unexpected = firstKnown ? argv[2] : argv[1];

@@ -21,6 +21,15 @@ TEST(Command, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(version.err, "");
 }
 
+TEST(Command, HelpOrVersionThatCannotBeWrittenIsAnError) {
+  for (const char* arg : {"--help", "--version"}) {
+    const auto result =
+        RunCommand({"sh", "-c", "exec \"$0\" \"$1\" > /dev/full", ZENTAVO_BINARY, arg});
+    EXPECT_EQ(result.exitCode, 1) << arg;
+    EXPECT_NE(result.err.find("cannot write"), std::string::npos) << arg << ": " << result.err;
+  }
+}
+
 TEST(Command, AnyOtherArgumentIsAUsageError) {
   for (const char* bad : {"-x", "extra", "--helpme", "-h"}) {
     const auto result = RunCommand({ZENTAVO_BINARY, bad});
