@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 
 #include "platform/io_error.h"
 
@@ -56,11 +57,40 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
-// Creates a temporary file next to target that no one else uses; -1 on failure.
+// The directory part of path with its final slash; empty for a name in the current
+// directory.
+std::string DirectoryOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Follows the symbolic links that path names until it names something else, or
+// nothing: a link is written through to its target. False, with errno set, when
+// the links go round in a circle or cannot be read.
+bool FollowLinks(std::string& path) {
+  constexpr int kMostLinks = 40;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;  // made anew there
+    if (!S_ISLNK(info.st_mode)) return true;
+    std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length < 0) return false;
+    target.resize(static_cast<std::size_t>(length));
+    path = target.starts_with('/') ? target : DirectoryOf(path) + target;
+  }
+  errno = ELOOP;
+  return false;
+}
+
+// Creates a temporary file in the directory of target that no one else uses, with the
+// usual mode of a new file (0666 less the umask); -1 on failure.
 int CreateTemporary(const std::string& target, std::string& tempName) {
+  const std::string directory = DirectoryOf(target);
+  const std::string base = target.substr(directory.size());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempName =
-        "." + target + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    tempName = directory + "." + base + "." + std::to_string(::getpid()) + "-" +
+               std::to_string(attempt) + ".tmp";
     const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -68,8 +98,9 @@ int CreateTemporary(const std::string& target, std::string& tempName) {
 }
 
 // The directory entry made lasting, so that the renamed file survives a crash.
-void SyncCurrentDirectory() {
-  const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncDirectory(const std::string& directory) {
+  const int fd =
+      ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -123,11 +154,13 @@ int ReadExactFile(std::string_view name, std::span<std::uint8_t> bytes) {
 
 int ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes) {
   std::string target = FindNameIgnoringCase(name);
-  struct stat old {};
-  const bool exists = !target.empty() && ::stat(target.c_str(), &old) == 0;
   if (target.empty()) target = name;
+  if (!FollowLinks(target)) return DosErrorFromErrno(errno, IoOperation::Open, target);
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists) {
-    if (S_ISDIR(old.st_mode)) return DosError::AccessDenied;
+    // Only a regular file is replaced: never a directory, a device or a pipe.
+    if (!S_ISREG(old.st_mode)) return DosError::AccessDenied;
     if (::access(target.c_str(), W_OK) != 0)
       return DosErrorFromErrno(errno, IoOperation::Open, target);
   }
@@ -145,7 +178,7 @@ int ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes) {
   if (::fsync(temp.Get()) != 0 && errno != EINVAL) return fail(errno, IoOperation::Write);
   if (temp.Close() != 0) return fail(errno, IoOperation::Close);
   if (::rename(tempName.c_str(), target.c_str()) != 0) return fail(errno, IoOperation::Write);
-  SyncCurrentDirectory();
+  SyncDirectory(DirectoryOf(target));
   return 0;
 }
 

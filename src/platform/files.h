@@ -22,9 +22,11 @@ bool CanOpenForReading(std::string_view name);
 // length differs. On failure bytes are unchanged.
 int ReadExactFile(std::string_view name, std::span<std::uint8_t> bytes);
 
-// Makes the file hold exactly bytes; a new file is created under name as given. The bytes
-// go to a temporary file in the same directory that is then renamed over the old file,
-// so the file is always either the old one or the new one. A file that is write
-// protected is not replaced. Returns 0, or the DOS result code of the failure, in which
-// case the old file is as it was.
+// Makes the file hold exactly bytes; a new file is created under name as given, with
+// the mode 0666 less the umask. A symbolic link is written through to its target. The
+// bytes go to a temporary file in the target's directory that is then renamed over the
+// old file, so the file is always either the old one or the new one, and keeps its mode.
+// Only a regular file is replaced: not one that is write protected, nor a directory, a
+// device or a pipe. Returns 0, or the DOS result code of the failure, in which case the
+// old file is as it was.
 int ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes);

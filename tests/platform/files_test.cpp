@@ -105,6 +105,59 @@ TEST_F(FilesTest, ReplacingKeepsTheNameAndTheModeAndLeavesNoTemporary) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST_F(FilesTest, ReplacingThroughALinkWritesItsTarget) {
+  const std::array<std::uint8_t, 4> bytes = {30, 3, 79, 1};
+  fs::create_directory("keep");
+  Write("keep/colours", "old");
+  fs::permissions("keep/colours", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("keep/colours", "Zentavo2.DAT");
+  EXPECT_EQ(ReplaceFile("Zentavo2.DAT", bytes), 0);
+  EXPECT_TRUE(fs::is_symlink("Zentavo2.DAT"));
+  EXPECT_EQ(Read("keep/colours"), "\x1E\x03\x4F\x01");
+  EXPECT_EQ(fs::status("keep/colours").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::directory_iterator("keep")->path().filename(), "colours");  // no temporary left
+  EXPECT_EQ(Entries(), (std::set<std::string>{"Zentavo2.DAT", "keep"}));
+
+  // A link to nothing yet makes its target, with the mode of a new file.
+  fs::remove("Zentavo2.DAT");
+  const mode_t oldMask = umask(027);
+  fs::create_symlink("keep/new", "zentavo2.dat");
+  EXPECT_EQ(ReplaceFile("Zentavo2.DAT", bytes), 0);
+  umask(oldMask);
+  EXPECT_TRUE(fs::is_symlink("zentavo2.dat"));
+  EXPECT_EQ(Read("keep/new"), "\x1E\x03\x4F\x01");
+  EXPECT_EQ(fs::status("keep/new").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(FilesTest, ALinkToADeviceIsNeitherReplacedNorItsModeCopied) {
+  const std::array<std::uint8_t, 4> bytes = {30, 3, 79, 1};
+  fs::create_symlink("/dev/null", "Zentavo2.DAT");
+  EXPECT_EQ(ReplaceFile("Zentavo2.DAT", bytes), 5);
+  EXPECT_TRUE(fs::is_symlink("Zentavo2.DAT"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(Entries(), std::set<std::string>{"Zentavo2.DAT"});
+  // Links that go round in a circle are refused too.
+  fs::create_symlink("loop-b", "loop-a");
+  fs::create_symlink("loop-a", "loop-b");
+  EXPECT_NE(ReplaceFile("loop-a", bytes), 0);
+  EXPECT_TRUE(fs::is_symlink("loop-a"));
+}
+
+TEST_F(FilesTest, NewFileHasTheModeOfTheUmask) {
+  const std::array<std::uint8_t, 4> bytes = {30, 3, 79, 1};
+  for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
+    fs::remove("Zentavo2.DAT");
+    const mode_t oldMask = umask(mask);
+    EXPECT_EQ(ReplaceFile("Zentavo2.DAT", bytes), 0);
+    umask(oldMask);
+    struct stat info {};
+    ASSERT_EQ(stat("Zentavo2.DAT", &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0666 & ~mask) << mask;
+  }
+}
+
 TEST_F(FilesTest, FailedReplaceLeavesWhatWasThere) {
   const std::array<std::uint8_t, 4> bytes = {30, 3, 79, 1};
   fs::create_directory("ZENTAVO2.DAT");
