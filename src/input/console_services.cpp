@@ -12,6 +12,8 @@ std::uint8_t NormalBackground = 0;
 
 constexpr std::uint8_t kPrinterReadyBits = PrinterBits::NotBusy | PrinterBits::Selected;
 constexpr std::uint8_t kFormFeed = 12;
+constexpr std::uint8_t kBlack = 0;
+constexpr std::uint8_t kLightGray = 7;
 
 }  // namespace
 
@@ -89,7 +91,13 @@ void CaptureTextColors() {
 
 void SetHighlight(bool On) {
   if (On) {
-    SetTextAttr(static_cast<std::uint8_t>(NormalBackground | ((NormalForeground & 0x07) << 4)));
+    std::uint8_t background = NormalForeground & 0x07;
+    // Swapped colours that are the same would hide the lighted text (dark gray on
+    // black, light blue on blue): it goes on light gray instead, or on black where
+    // light gray is the normal background.
+    if (background == NormalBackground)
+      background = NormalBackground == kLightGray ? kBlack : kLightGray;
+    SetTextAttr(static_cast<std::uint8_t>(NormalBackground | (background << 4)));
   } else {
     SetTextAttr(static_cast<std::uint8_t>(NormalForeground | (NormalBackground << 4)));
   }

@@ -24,6 +24,23 @@ TEST(ConsoleServicesTest, HighlightSwapsTheCapturedColours) {
   }
 }
 
+TEST(ConsoleServicesTest, HighlightThatWouldHideItsTextGetsAVisibleBackground) {
+  struct Case {
+    std::uint8_t normal, highlight;
+  };
+  // Dark gray on black, light blue on blue, white on light gray (blinking).
+  const Case cases[] = {{0x08, 0x70}, {0x19, 0x71}, {0xFF, 0x07}, {0x00, 0x70}};
+  for (const Case& c : cases) {
+    HeadlessReset();
+    SetTextAttr(c.normal);
+    CaptureTextColors();
+    SetHighlight(true);
+    EXPECT_EQ(TextAttr(), c.highlight) << int(c.normal);
+    SetHighlight(false);
+    EXPECT_EQ(TextAttr(), c.normal & 0x7F) << int(c.normal);
+  }
+}
+
 TEST(ConsoleServicesTest, CursorShapeFollowsTheDisplay) {
   struct Case {
     bool monochrome, on;

@@ -233,6 +233,18 @@ TEST(ColorSetupTest, FileNotExactlyFourBytesIsReplacedByTheDialog) {
   }
 }
 
+TEST(ColorSetupTest, FileWhoseTextHidesInItsBackgroundIsReplacedByTheDialog) {
+  // Black on black, light gray on light gray, and the same blinking.
+  for (const int text : {0x00, 0x77, 0xF7}) {
+    ProgramRun run({}, false);
+    run.WriteFile("Zentavo2.DAT", Bytes({text, 1, 79, 1}));
+    run.Run("{Snap}" + Dialog(15, 0, 0, 15, 4));
+    ASSERT_GE(run.SnapCount(), 1u) << text;
+    EXPECT_EQ(ScreenTextAt(run.Snap(0), 5, 1, 28), "Please Select the Text Color") << text;
+    EXPECT_EQ(run.ReadFile("Zentavo2.DAT"), Bytes({15, 0, 79, 1})) << text;
+  }
+}
+
 TEST(ColorSetupTest, FileThatCannotBeWrittenLeavesTheColoursForTheRun) {
   // A directory where the file should be: it can be neither read nor replaced.
   ProgramRun run({}, false);
