@@ -1,6 +1,280 @@
 #include "cashflow/cashflow_calculators.h"
 
-// The cash-flow form is not built yet: its entries return at once.
-void InitCashFlows() {}
-void RunNetPresentValue() {}
-void RunInternalRateOfReturn() {}
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cashflow/cashflow_form.h"
+#include "cashflow/cashflow_results.h"
+#include "forms/form_services.h"
+#include "forms/shared_state.h"
+#include "input/amount_text.h"
+#include "input/console_services.h"
+#include "platform/console.h"
+#include "screen/color_setup.h"
+#include "screen/message_box.h"
+#include "screen/window_ids.h"
+#include "screen/windows.h"
+
+namespace {
+
+enum class CashFlowScreen : std::uint8_t { NetPresentValue, InternalRateOfReturn };
+
+constexpr int kValueColumn = 27;
+constexpr std::int16_t kTermRow = 1;
+constexpr std::int16_t kRateRow = 2;
+constexpr std::int16_t kInvestmentRow = 3;
+constexpr std::int16_t kResultRow = 4;
+constexpr std::int16_t kFirstFlowRow = 5;
+
+constexpr int kTermLen = 2;
+constexpr int kRateLen = 5;
+constexpr int kAmountLen = 15;
+
+constexpr std::uint8_t kFrameStyle = 2;
+constexpr std::uint8_t kKeysRow = 21;
+
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEquals = 61;
+constexpr std::uint8_t kF1 = 59;
+constexpr std::uint8_t kCursorUp = 72;
+constexpr std::uint8_t kCursorDown = 80;
+
+// Labels 1-19 are the NPV screen's rows; the IRR screen shows 20, 21, 3 and 23 on
+// rows 1 to 4 (22 is never shown).
+constexpr std::array<std::string_view, 23> CashFlowLabels = {
+    "Term                    :", "Discount Rate (%)       :", "Initial Investment      :",
+    "Net Present Value       :", "Cash Flow #  1          :", "Cash Flow #  2          :",
+    "Cash Flow #  3          :", "Cash Flow #  4          :", "Cash Flow #  5          :",
+    "Cash Flow #  6          :", "Cash Flow #  7          :", "Cash Flow #  8          :",
+    "Cash Flow #  9          :", "Cash Flow # 10          :", "Cash Flow # 11          :",
+    "Cash Flow # 12          :", "Cash Flow # 13          :", "Cash Flow # 14          :",
+    "Cash Flow # 15          :", "Term                    :", "Estimated IRR   (%)     :",
+    "Initial Investment      :", "Actual IRR      (%)     :",
+};
+
+const TextBlock& IrrHelpText() {
+  static const TextBlock text = {
+      " Help ",
+      " Press Any Key To Continue ",
+      "       The Internal Rate of Return (IRR) is the discount rate that",
+      "  that equates the present value of a project's predicted net cash",
+      "  inflows with the initial investment.",
+      "",
+      "       Term                  This is the # of Cash Flows.",
+      "       Estimated IRR         The Estimated Return Rate",
+      "       Inititial Investment  If you want to know the return rate of a",
+      "                             capital investment fill this field in.",
+      "                             If you are interested in the Rate of",
+      "                             Return for a series of cash flows ",
+      "                             leave this field blank",
+      "",
+      "       Note:  It is possible for a stream of cash flows to have more than",
+      "              one valid rate of return, particularly if there is a ",
+      "              signchange in the stream of cash flows.",
+      "",
+      "       To solve for the internal rate of return, fill in the term,",
+      "  the estimated IRR, and the series of cash flows.  Once these fields are",
+      "  entered press function key F1 or the '=' equal sign key.  The formula",
+      "  used for this function requires a trial and error approach, if your ",
+      "  initial estimate is very different from the actual IRR you could",
+      "  have a wait anywhere from several seconds to a minute.",
+  };
+  return text;
+}
+
+const TextBlock& NpvHelpText() {
+  static const TextBlock text = {
+      " Help ",
+      " Press Any Key To Continue ",
+      "",
+      "       The Net Present Value (NPV) is the present value of a project's net",
+      "  cash inflows less the amount of the initial investment.  This screen allows",
+      "  you to solve for only the Net Present Value.",
+      "",
+      "       Term                  This is the # of Cash Flows.",
+      "       Discount Rate         Minimum Rate of Return for a Project to",
+      "                             be acceptable.",
+      "       Inititial Investment  If you want to know the NPV of a",
+      "                             capital investment fill this field in.",
+      "                             If you are interested in the NPV",
+      "                             for a series of cash flows ",
+      "                             leave this field blank.",
+      "",
+      "       To solve for the NPV fill in the term, discount rate, initial",
+      "  investment and the series of cash flows by using the cursor keys",
+      "  to move the highlighted bar up and down to fill in the appropriate",
+      "  fields.  After the data has been entered press Function Key F1 or ",
+      "  the '=' equal sign key.  The net present value of the investment",
+      "  or stream of cash flows will be displayed.",
+  };
+  return text;
+}
+
+bool IsNpv(CashFlowScreen screen) {
+  return screen == CashFlowScreen::NetPresentValue;
+}
+
+FormDesk DeskOf(CashFlowScreen screen) {
+  FormDesk desk;
+  desk.calendarLeft = 15;
+  desk.calendarTop = 2;
+  desk.calculatorLeft = 15;
+  desk.calculatorTop = 11;
+  desk.helpTop = 1;
+  desk.helpLeft = 1;
+  desk.helpCols = 80;
+  if (IsNpv(screen)) {
+    desk.help = &NpvHelpText();
+    desk.helpRows = 23;
+    desk.helpLines = 22;
+  } else {
+    desk.help = &IrrHelpText();
+    desk.helpRows = 25;
+    desk.helpLines = 24;
+  }
+  return desk;
+}
+
+double& RateOf(CashFlowScreen screen, CashFlowForm& form) {
+  return IsNpv(screen) ? form.DiscountRate : form.EstimatedRate;
+}
+
+std::string_view LabelOf(CashFlowScreen screen, std::int16_t row) {
+  constexpr std::array<std::size_t, 4> kIrrTop = {20, 21, 3, 23};
+  if (!IsNpv(screen) && row <= kResultRow) return CashFlowLabels[kIrrTop[row - 1] - 1];
+  return CashFlowLabels[static_cast<std::size_t>(row - 1)];
+}
+
+TextLine RowValueText(CashFlowScreen screen, CashFlowForm& form, std::int16_t row) {
+  switch (row) {
+    case kTermRow:
+      return std::to_string(form.Term);
+    case kRateRow:
+      return FixedPointText(RateOf(screen, form), 3, 2);
+    case kResultRow:
+      return {};
+    default:
+      return FormatAmount(form.Flows[static_cast<std::size_t>(row == kInvestmentRow ? 0 : row - 4)],
+                          12, 2);
+  }
+}
+
+// A new window, titled for its screen, with the nineteen rows and their values.
+bool BuildScreen(CashFlowScreen screen) {
+  const std::uint8_t attr = ColorSettings().TextAttribute;
+  SetNextWindowModes(ModeExplode);
+  if (!OpenWindow(1, 1, 23, 80, attr, attr, kFrameStyle,
+                  IsNpv(screen) ? WindowId::NetPresentValue : WindowId::InternalRateOfReturn)) {
+    return false;
+  }
+  WriteWindowTitle(kTopLine, kCentred,
+                   IsNpv(screen) ? " Net Present Value Calculations "
+                                 : " Internal Rate of Return Calculations ");
+  GotoXY(1, kKeysRow);
+  WriteText("     F1/=           F2           F3          F5        F10           ESC     ");
+  WriteWindowTitle(kBottomLine, kCentred,
+                   " Calculate \xC4\xC4\xC4 Calendar \xC4\xC4\xC4 Calculator \xC4\xC4\xC4 Help "
+                   "\xC4\xC4\xC4 FormFeed \xC4\xC4\xC4 Main Menu ");
+  CashFlowForm& form = CashFlowFormState();
+  GotoXY(1, 1);
+  for (std::int16_t row = 1; row <= kCashFlowRows; ++row) {
+    WriteText(LabelOf(screen, row));
+    WriteText(" ");
+    WriteLine(RowValueText(screen, form, row));
+  }
+  return true;
+}
+
+void EditRealRow(CashFlowForm& form, double& value, bool withCommas, int maxLen) {
+  std::int32_t unused = 0;
+  EditCashFlowField(value, unused, form.LastKeyExtended, form.LeaveForm, form.LastKey, true,
+                    withCommas, maxLen);
+}
+
+// Edits the field of the current row; row 4 has none and keeps the last key, so the
+// cursor passes over it in the direction it was moving.
+void EditRow(CashFlowScreen screen, CashFlowForm& form) {
+  double unused = 0;
+  switch (form.CurrentRow) {
+    case kTermRow:
+      EditCashFlowField(unused, form.Term, form.LastKeyExtended, form.LeaveForm, form.LastKey,
+                        false, false, kTermLen);
+      while (form.Term > kMaxCashFlows) {
+        form.Term = kMaxCashFlows;
+        GotoXY(kValueColumn, kTermRow);
+        EditCashFlowField(unused, form.Term, form.LastKeyExtended, form.LeaveForm, form.LastKey,
+                          false, false, kTermLen);
+      }
+      break;
+    case kRateRow:
+      EditRealRow(form, RateOf(screen, form), false, kRateLen);
+      break;
+    case kInvestmentRow:
+      EditRealRow(form, form.Flows[0], true, kAmountLen);
+      break;
+    case kResultRow:
+      break;
+    default:
+      EditRealRow(form, form.Flows[static_cast<std::size_t>(form.CurrentRow - 4)], true,
+                  kAmountLen);
+      break;
+  }
+}
+
+void MoveRow(CashFlowForm& form, int by) {
+  int row = form.CurrentRow + by;
+  if (row < 1) row = kCashFlowRows;
+  if (row > kCashFlowRows) row = 1;
+  form.CurrentRow = static_cast<std::int16_t>(row);
+}
+
+void ActOnKey(CashFlowScreen screen, CashFlowForm& form) {
+  const std::uint8_t key = form.LastKey;
+  const bool extended = form.LastKeyExtended;
+  if (key == kCursorUp) {
+    MoveRow(form, -1);
+  } else if (key == kEnter || key == kCursorDown) {
+    MoveRow(form, 1);
+  } else if ((key == kEquals && !extended) || key == kF1) {
+    if (IsNpv(screen)) {
+      CalculateNpv();
+    } else {
+      CalculateIrr();
+    }
+  } else {
+    AnswerDeskKey(DeskOf(screen), KeyPress{key, extended}, MonthYear{StartMonth(), StartYear()});
+  }
+}
+
+void RunCashFlowForm(CashFlowScreen screen) {
+  CashFlowForm& form = CashFlowFormState();
+  form.LeaveForm = false;
+  // A visit never starts on row 4: it has no field to wait in.
+  if (form.CurrentRow == kResultRow) form.CurrentRow = kFirstFlowRow;
+  while (!form.LeaveForm) {
+    GotoXY(kValueColumn, form.CurrentRow);
+    EditRow(screen, form);
+    if (form.LastKeyExtended || form.LastKey == kEnter || form.LastKey == kEquals) {
+      ActOnKey(screen, form);
+    }
+  }
+}
+
+void RunCashFlowScreen(CashFlowScreen screen) {
+  if (!BuildScreen(screen)) return;
+  RunCashFlowForm(screen);
+  CloseWindow();
+}
+
+}  // namespace
+
+void RunNetPresentValue() {
+  RunCashFlowScreen(CashFlowScreen::NetPresentValue);
+}
+
+void RunInternalRateOfReturn() {
+  RunCashFlowScreen(CashFlowScreen::InternalRateOfReturn);
+}

@@ -1,0 +1,32 @@
+// The values the net-present-value and internal-rate-of-return screens share, and
+// the editor of their fields.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "input/number_field.h"
+
+inline constexpr std::int32_t kMaxCashFlows = 15;
+inline constexpr std::int16_t kCashFlowRows = 19;
+
+struct CashFlowForm {
+  std::int32_t Term = 0;           // cash flows used, 0..15
+  double DiscountRate = 0;         // NPV, in percent
+  double EstimatedRate = 0;        // IRR search start, in percent
+  std::array<double, 21> Flows{};  // [0] the investment, [1..15] the flows; 16..20 unused
+  std::int16_t CurrentRow = 1;     // 1..19, kept between visits of both screens
+  std::uint8_t LastKey = ' ';      // the key that ended the last field (a scan code when extended)
+  bool LastKeyExtended = false;
+  bool LeaveForm = false;  // a field was left with Esc
+};
+
+CashFlowForm& CashFlowFormState();
+
+// The form-field rules with "-" accepted once in a real field and the text
+// right-aligned to end in column MaxLen.
+NumberFieldRules CashFlowFieldRules(bool IsReal, bool WithCommas, int MaxLen);
+
+// EditNumberField under CashFlowFieldRules; the same parameters.
+void EditCashFlowField(double& RealValue, std::int32_t& LongValue, bool& Extended, bool& Escaped,
+                       std::uint8_t& LastKey, bool IsReal, bool WithCommas, int MaxLen);
