@@ -1,5 +1,50 @@
 #include "loan/loan_calculator.h"
 
-// The loan form is not built yet: its entry returns at once.
-void InitLoanCalculator() {}
-void RunLoanCalculator() {}
+#include "forms/shared_state.h"
+#include "loan/loan_form.h"
+#include "loan/loan_state.h"
+#include "platform/console.h"
+#include "screen/color_setup.h"
+#include "screen/window_ids.h"
+#include "screen/windows.h"
+
+namespace {
+
+constexpr std::uint8_t kSingleLineStyle = 2;
+
+// Opens the loan window with its frame texts, key line and labels. False when the
+// window manager could not open it (it has said why).
+bool BuildLoanWindow() {
+  const std::uint8_t attr = ColorSettings().TextAttribute;
+  SetNextWindowModes(ModeExplode);
+  if (!OpenWindow(1, 1, 14, 80, attr, attr, kSingleLineStyle, WindowId::Loan)) return false;
+  SetCalculatorWindowBuilt(Calculator::Loan, true);
+  WriteWindowTitle(kTopLine, kCentred, " Loan Amortization Calculations ");
+  GotoXY(1, 12);
+  WriteText("     F1/=           F2           F3          F5        F10           ESC     ");
+  WriteWindowTitle(kBottomLine, kCentred,
+                   " Calculate \xC4\xC4\xC4 Calendar \xC4\xC4\xC4 Calculator \xC4\xC4\xC4 Help "
+                   "\xC4\xC4\xC4 FormFeed \xC4\xC4\xC4 Main Menu ");
+  GotoXY(1, 1);
+  DrawLoanLabels();
+  return true;
+}
+
+}  // namespace
+
+void InitLoanCalculator() {
+  Loan() = LoanTerms{};
+  LoanFormState() = LoanForm{};
+  Schedule() = ScheduleState{};
+}
+
+void RunLoanCalculator() {
+  LoanFormState().QuitRequested = false;
+  if (CalculatorWindowBuilt(Calculator::Loan)) {
+    RaiseWindow(WindowId::Loan);
+  } else if (!BuildLoanWindow()) {
+    return;
+  }
+  RunLoanForm();
+  HideWindow();
+}

@@ -1,8 +1,17 @@
 #include "loan/loan_form.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "forms/form_services.h"
+#include "forms/shared_state.h"
 #include "input/console_services.h"
+#include "input/number_field.h"
+#include "loan/loan_solve.h"
 #include "loan/loan_state.h"
 #include "platform/console.h"
+#include "screen/message_box.h"
 
 namespace {
 
@@ -10,14 +19,233 @@ constexpr std::uint8_t kEnter = 13;
 constexpr std::uint8_t kEsc = 27;
 constexpr std::uint8_t kF1 = 59;
 constexpr std::uint8_t kF10 = 68;
+constexpr std::uint8_t kEquals = 61;  // F3 when extended
 constexpr std::uint8_t kCursorUp = 72;
+constexpr std::uint8_t kCursorLeft = 75;
+constexpr std::uint8_t kCursorRight = 77;
 constexpr std::uint8_t kCursorDown = 80;
+
+constexpr int kEditableLines = 7;
+constexpr int kUnitLine = 3;
+constexpr int kTermLine = 4;
+constexpr int kStartMonthLine = 6;
+constexpr int kStartYearLine = 7;
+constexpr int kYearsColumn = 56;
+constexpr std::int32_t kMostMonths = 360;
+constexpr std::int32_t kMostYears = 30;
+
+constexpr std::array<std::string_view, 9> LoanLabels = {
+    "Present Value of the Loan                    :",
+    "Interest Rate  (10 = 10%)                    :",
+    "Is the Term in Months or Years?              : Months  Years",
+    "Term of the Loan                             :",
+    "Payment Amount                               :",
+    "Starting Month  (1..12, 1 = Jan etc)         :",
+    "Starting Year                                :",
+    "Display Amortization Table?                  : No  Yes",
+    "Total Interest                               :",
+};
+
+const TextBlock LoanHelpText = {
+    " Help ",
+    " Press Any Key To Continue ",
+    "       This screen allows you to solve for any of 4 unknowns involved in",
+    "  making a loan.   The four variables are:",
+    "",
+    "         Present Value       This is the amount of the loan.",
+    "",
+    "         Interest Rate       The Annual Percentage Rate ",
+    "",
+    "         Term of the Loan    This is the length of time the loan is",
+    "                             for.  It may be specified in months or",
+    "                             years.",
+    "",
+    "         Payment Amount      The amount that must be paid each month",
+    "                             to end the loan in the specified term.",
+    "",
+    "       To solve for any one of the variables the other three must",
+    "  be known.  To solve for an unknown, fill in the three known variables,",
+    "  move the cursor to the line for the unknown value and press function",
+    "  key F1 or the = sign.  The calculated value will then be displayed.",
+};
+
+const TextBlock TermLimitText = {
+    " Error ",
+    "Any Key To Continue",
+    "The Number Of Payments may not be",
+    "greater than 30 years or 360 monthly",
+    "Payments.  Please enter a smaller",
+    "value.",
+};
+
+// The loan form's calendar, calculator and help box.
+const FormDesk kLoanDesk = {15, 2, 15, 11, &LoanHelpText, 2, 2, 22, 78, 20};
 
 std::uint8_t WaitForPolledKey() {
   std::uint8_t key = 0;
   while (!PollKey(key)) {
   }
   return key;
+}
+
+// One number line edited through the form's shared key variables.
+void EditLine(double& realValue, std::int32_t& longValue, bool isReal, bool withCommas,
+              int maxLen) {
+  LoanForm& form = LoanFormState();
+  GotoXY(kValueColumn, LoanLineRow(form.CurrentLine));
+  EditNumberField(realValue, longValue, form.LastKeyExtended, form.QuitRequested, form.LastKey,
+                  isReal, withCommas, maxLen);
+}
+
+void EditRealLine(double& value, bool withCommas, int maxLen) {
+  std::int32_t unused = 0;
+  EditLine(value, unused, true, withCommas, maxLen);
+}
+
+void EditWholeLine(std::int32_t& value, int maxLen) {
+  double unused = 0;
+  EditLine(unused, value, false, false, maxLen);
+}
+
+bool TermTooLong() {
+  const LoanTerms& loan = Loan();
+  return loan.Term > kMostMonths || (!loan.TermInMonths && loan.Term > kMostYears);
+}
+
+// Line 4: the term is edited again after the limit box until it fits, or until Esc,
+// which leaves the value as typed.
+void EditTermLine() {
+  for (;;) {
+    EditWholeLine(Loan().Term, 4);
+    if (LoanFormState().QuitRequested || !TermTooLong()) return;
+    ShowMessageBox(TermLimitText, 10, 20, 7, 40, 6, true);
+  }
+}
+
+void DrawTermUnit() {
+  const bool months = Loan().TermInMonths;
+  const int row = LoanLineRow(kUnitLine);
+  GotoXY(kValueColumn, row);
+  SetHighlight(months);
+  WriteText("Months");
+  SetHighlight(false);
+  GotoXY(kYearsColumn, row);
+  SetHighlight(!months);
+  WriteText("Years");
+  SetHighlight(false);
+}
+
+// Line 3: cursor left or right (by code alone) switches the unit; an ending code
+// leaves. Switched to years with a term too long for them, cursor up goes through the
+// term's check first.
+void SelectTermUnit() {
+  LoanForm& form = LoanFormState();
+  for (;;) {
+    DrawTermUnit();
+    while (!ReadKeyPress(form.LastKey, form.LastKeyExtended)) {
+    }
+    if (form.LastKey == kCursorLeft || form.LastKey == kCursorRight) {
+      Loan().TermInMonths = !Loan().TermInMonths;
+    }
+    if (IsEndingCode(form.LastKey)) break;
+  }
+  if (form.LastKey == kEsc) form.QuitRequested = true;
+  if (!form.QuitRequested && !Loan().TermInMonths && Loan().Term > kMostYears &&
+      form.LastKey == kCursorUp) {
+    form.CurrentLine = kTermLine;
+    EditTermLine();
+    form.CurrentLine = kUnitLine;
+  }
+}
+
+// Line 6: a month of 0 becomes 1, one above 12 becomes 12, also after Esc.
+void EditStartMonthLine() {
+  std::int32_t month = StartMonth();
+  EditWholeLine(month, 2);
+  const std::int32_t corrected = month < 1 ? 1 : (month > 12 ? 12 : month);
+  SetStartMonth(corrected);
+  if (corrected != month) {
+    GotoXY(kValueColumn, LoanLineRow(kStartMonthLine));
+    WriteText(std::to_string(corrected) + " ");
+  }
+}
+
+void EditStartYearLine() {
+  std::int32_t year = StartYear();
+  EditWholeLine(year, 4);
+  SetStartYear(year);
+}
+
+void RunLineEditor() {
+  LoanTerms& loan = Loan();
+  switch (LoanFormState().CurrentLine) {
+    case 1:
+      EditRealLine(loan.PresentValue, true, 11);
+      break;
+    case 2:
+      EditRealLine(loan.InterestRate, false, 5);
+      break;
+    case kUnitLine:
+      SelectTermUnit();
+      break;
+    case kTermLine:
+      EditTermLine();
+      break;
+    case 5:
+      EditRealLine(loan.PaymentAmount, true, 13);
+      break;
+    case kStartMonthLine:
+      EditStartMonthLine();
+      break;
+    default:
+      EditStartYearLine();
+      break;
+  }
+}
+
+void SolveCurrentLine() {
+  switch (LoanFormState().CurrentLine) {
+    case 1:
+      SolvePresentValue();
+      break;
+    case 2:
+      SolveInterestRate();
+      break;
+    case kTermLine:
+      SolveTerm();
+      break;
+    case 5:
+      SolvePayment();
+      break;
+    default:
+      break;  // the unit and the start date are not solved for
+  }
+}
+
+// F2 on the term lines opens the calendar on the month in which the loan ends,
+// elsewhere on the starting month.
+MonthYear LoanCalendarDate() {
+  const std::int32_t line = LoanFormState().CurrentLine;
+  if (line != kUnitLine && line != kTermLine) return {StartMonth(), StartYear()};
+  const LoanTerms& loan = Loan();
+  const std::int32_t months = loan.TermInMonths ? loan.Term : loan.Term * 12;
+  return MonthsAfter(StartMonth(), StartYear(), months);
+}
+
+void ActOnKey() {
+  LoanForm& form = LoanFormState();
+  const std::uint8_t key = form.LastKey;
+  if (key == kCursorUp) {
+    form.CurrentLine =
+        static_cast<std::uint8_t>(form.CurrentLine == 1 ? kEditableLines : form.CurrentLine - 1);
+  } else if (key == kEnter || key == kCursorDown) {
+    form.CurrentLine =
+        static_cast<std::uint8_t>(form.CurrentLine == kEditableLines ? 1 : form.CurrentLine + 1);
+  } else if (key == kF1 || (key == kEquals && !form.LastKeyExtended)) {
+    SolveCurrentLine();
+  } else {
+    AnswerDeskKey(kLoanDesk, {key, form.LastKeyExtended}, LoanCalendarDate());
+  }
 }
 
 }  // namespace
@@ -52,4 +280,24 @@ bool AskNoYes(bool Preset) {
   return answer;
 }
 
-void RunLoanForm() {}
+int LoanLineRow(int Line) {
+  return LoanFormState().LineRow[static_cast<std::size_t>(Line - 1)];
+}
+
+void DrawLoanLabels() {
+  LoanForm& form = LoanFormState();
+  form.CurrentLine = 1;
+  DrawFormLabels(LoanLabels, form.LineRow);
+  GotoXY(kValueColumn, LoanLineRow(kStartMonthLine));
+  WriteLine(std::to_string(StartMonth()));
+  GotoXY(kValueColumn, LoanLineRow(kStartYearLine));
+  WriteLine(std::to_string(StartYear()));
+}
+
+void RunLoanForm() {
+  LoanForm& form = LoanFormState();
+  do {
+    RunLineEditor();
+    if (form.LastKeyExtended || form.LastKey == kEnter || form.LastKey == kEquals) ActOnKey();
+  } while (!form.QuitRequested);
+}

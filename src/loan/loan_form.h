@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// Window column at which every value of the form stands.
+inline constexpr int kValueColumn = 48;
+
 // The codes that end the term unit selector and the No/Yes prompt: Enter, Esc, F1 to
 // F10, cursor up and cursor down. Only the code is compared, so the typed characters
 // with the same codes end them too.
@@ -13,6 +16,13 @@ bool IsEndingCode(std::uint8_t Code);
 // ending code flips the answer, an ending code accepts it. Esc answers No and sets
 // QuitRequested; so does a QuitRequested already set. The key read stays in LastKey.
 bool AskNoYes(bool Preset);
+
+// The window row of form line Line (1..9).
+int LoanLineRow(int Line);
+
+// The nine labels from the cursor down, their rows recorded, and the start month and
+// year; the editing starts on line 1.
+void DrawLoanLabels();
 
 // The form's key loop until Esc, on the window already shown.
 void RunLoanForm();

@@ -25,3 +25,16 @@ TextLine ScheduleGap();
 // Payment k's line (k from 1): the month's name, the year, then its remaining
 // principal, principal part and interest part as amounts.
 TextLine PaymentLineText(int k, std::int32_t Month, std::int32_t Year);
+
+struct ScheduleState;
+
+// Every payment of the loan into the state's arrays, for its Count and MonthlyRate:
+// the principal owed before each, its interest and its principal part. The payment
+// that finds the balance at or below the regular payment pays off the balance and its
+// interest, and so does every later one. Nothing is rounded.
+void ComputeSchedule(ScheduleState& State, double Amount, double Payment);
+
+// The schedule screen over the lower part of the loan form, one calendar year of
+// payments a page, until Esc. Count is the term as entered: years are turned into
+// months here.
+void ShowSchedule(double Amount, double Payment, double AnnualRate, std::int16_t Count);
