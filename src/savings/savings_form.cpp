@@ -1,0 +1,308 @@
+#include "savings/savings_form.h"
+
+#include <string>
+
+#include "input/amount_text.h"
+#include "input/console_services.h"
+#include "input/number_field.h"
+#include "numbers/real_math.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "screen/color_setup.h"
+#include "screen/windows.h"
+
+namespace {
+
+constexpr int kValueColumn = 28;
+constexpr int kMonthsColumn = 28;
+constexpr int kYearsColumn = 36;
+constexpr int kUnitLine = 5;
+constexpr int kFrequencyLine = 6;
+constexpr std::uint8_t kWindowRows = 11;
+constexpr std::uint8_t kWindowCols = 80;
+constexpr int kKeyNamesRow = 9;
+constexpr double kMaxTerm = 600;
+constexpr double kMaxRate = 100;
+
+constexpr std::string_view kKeyNames =
+    "        F1/=         F2           F3         F5       F10         ESC     ";
+// "══" is the frame's own double line (code 205).
+constexpr std::string_view kBottomTitle =
+    " Calculate \xCD\xCD Calendar \xCD\xCD Calculator \xCD\xCD Help \xCD\xCD FormFeed \xCD\xCD "
+    "Main "
+    "Menu ";
+constexpr std::string_view kOverflow = " OVERFLOW                            ";
+
+const TextBlock kTermBox = {" Error ", " Press Any Key To Continue ",
+                            "The calculated term is greater", "than 999 months."};
+const TextBlock kRateBox = {" Error ", " Press Any Key To Continue ",
+                            "The calculated interest rate is", "greater than 100 %"};
+
+struct BoxPlace {
+  std::uint8_t top, left, rows, cols;
+  std::int16_t lastLine;
+};
+constexpr BoxPlace kFillInPlace = {9, 15, 14, 40, 13};
+constexpr BoxPlace kResultPlace = {9, 15, 5, 35, 4};
+
+// How lines 1 to 4 are edited, and for the amounts on lines 1 and 3 the width they
+// are formatted in for the overflow test and the longest text that fits.
+struct FieldShape {
+  bool isReal;
+  bool withCommas;
+  int maxLen;
+  std::uint8_t overflowWidth;
+  std::size_t overflowLimit;
+};
+constexpr std::array<FieldShape, kSolvedLines> kFields = {{
+    {true, true, 12, 13, 14},
+    {true, false, 5, 0, 0},
+    {true, true, 15, 15, 17},
+    {false, false, 3, 0, 0},
+}};
+
+std::size_t Index(int number) {
+  return static_cast<std::size_t>(number - 1);
+}
+
+void GoToLine(const SavingsForm& form, int line, int column) {
+  GotoXY(column, form.LineRow[Index(line)]);
+}
+
+// The real value a line holds: the two amounts and the rate.
+double& LineValue(SavingsForm& form, int line) {
+  if (line == 1) return form.FirstAmount;
+  if (line == 2) return form.Rate;
+  return form.SecondAmount;
+}
+
+void WriteHighlighted(std::string_view text) {
+  SetHighlight(true);
+  WriteText(text);
+  SetHighlight(false);
+}
+
+// Line 5: the unit in use highlighted, the other in the normal colours.
+void ShowUnit(const SavingsForm& form) {
+  GoToLine(form, kUnitLine, form.TermInMonths ? kYearsColumn : kMonthsColumn);
+  WriteText(form.TermInMonths ? "Years" : "Months");
+  GoToLine(form, kUnitLine, form.TermInMonths ? kMonthsColumn : kYearsColumn);
+  WriteHighlighted(form.TermInMonths ? "Months" : "Years");
+}
+
+void WriteChoice(const SavingsVariant& variant, const SavingsForm& form, bool highlighted) {
+  const std::size_t choice = Index(form.Frequency);
+  GotoXY(form.ChoiceColumn[choice], form.LineRow[Index(kFrequencyLine)]);
+  if (highlighted) {
+    WriteHighlighted(variant.choices[choice]);
+  } else {
+    WriteText(variant.choices[choice]);
+  }
+}
+
+// The labels from the cursor down, the choices after line 6's label, the frequency
+// and the unit in use highlighted. The values show as the editor passes over them.
+void DrawForm(const SavingsVariant& variant, SavingsForm& form) {
+  DrawFormLabels(variant.labels, form.LineRow);
+  GoToLine(form, kFrequencyLine, kValueColumn);
+  for (std::size_t choice = 0; choice < kFrequencyCount; ++choice) {
+    form.ChoiceColumn[choice] = static_cast<std::uint8_t>(WhereX());
+    WriteText(variant.choices[choice]);
+    WriteText("  ");
+  }
+  WriteChoice(variant, form, true);
+  ShowUnit(form);
+}
+
+// False, with nothing drawn, when the window could not be opened.
+bool BuildWindow(const SavingsVariant& variant, SavingsForm& form) {
+  ClearWindow();
+  SetNextWindowModes(ModeExplode);
+  const std::uint8_t attr = ColorSettings().TextAttribute;
+  if (!OpenWindow(1, 1, kWindowRows, kWindowCols, attr, attr, kDoubleLineStyle, variant.windowId)) {
+    return false;
+  }
+  WriteWindowTitle(kTopLine, kCentred, variant.title);
+  GotoXY(1, kKeyNamesRow);
+  WriteText(kKeyNames);
+  WriteWindowTitle(kBottomLine, kCentred, kBottomTitle);
+  GotoXY(1, 1);
+  DrawForm(variant, form);
+  SetCalculatorWindowBuilt(variant.calculator, true);
+  return true;
+}
+
+void ShowBox(const TextBlock& box, const BoxPlace& place) {
+  ShowMessageBox(box, place.top, place.left, place.rows, place.cols, place.lastLine, true);
+}
+
+void EditField(SavingsForm& form) {
+  const int line = form.CurrentLine;
+  const FieldShape& shape = kFields[Index(line)];
+  double unusedReal = 0;
+  std::int32_t unusedWhole = 0;
+  double& real = shape.isReal ? LineValue(form, line) : unusedReal;
+  std::int32_t& whole = shape.isReal ? unusedWhole : form.Term;
+  bool escaped = false;
+  GoToLine(form, line, kValueColumn);
+  EditNumberField(real, whole, form.LastKeyExtended, escaped, form.LastKey, shape.isReal,
+                  shape.withCommas, shape.maxLen);
+  if (escaped) form.QuitRequested = true;
+}
+
+void WaitForKey(SavingsForm& form) {
+  while (!ReadKeyPress(form.LastKey, form.LastKeyExtended)) {
+  }
+}
+
+// The keys that leave a selector: Enter, Esc, F1 to F10, cursor up and down. Only the
+// code is compared, so the characters with these codes leave too.
+bool LeavesSelector(std::uint8_t key) {
+  return key == Char::Enter || key == Char::Esc || (key >= Scan::F1 && key <= Scan::F10) ||
+         key == Scan::Up || key == Scan::Down;
+}
+
+bool IsLeftOrRight(std::uint8_t key) {
+  return key == Scan::Left || key == Scan::Right;
+}
+
+// Line 5: cursor left or right switches between Months and Years; the number in the
+// term stays as it is.
+void SelectUnit(SavingsForm& form) {
+  do {
+    ShowUnit(form);
+    WaitForKey(form);
+    if (IsLeftOrRight(form.LastKey)) form.TermInMonths = !form.TermInMonths;
+  } while (!LeavesSelector(form.LastKey));
+  if (form.LastKey == Char::Esc) form.QuitRequested = true;
+}
+
+// Line 6: cursor left or right moves the highlight through the choices, round.
+void SelectFrequency(const SavingsVariant& variant, SavingsForm& form) {
+  WriteChoice(variant, form, true);
+  do {
+    WaitForKey(form);
+    if (IsLeftOrRight(form.LastKey)) {
+      WriteChoice(variant, form, false);
+      const int step = form.LastKey == Scan::Right ? 1 : -1;
+      const int count = static_cast<int>(kFrequencyCount);
+      form.Frequency = static_cast<std::uint8_t>((form.Frequency - 1 + step + count) % count + 1);
+      WriteChoice(variant, form, true);
+    }
+  } while (!LeavesSelector(form.LastKey));
+  if (form.LastKey == Char::Esc) form.QuitRequested = true;
+}
+
+// The computed amount blinks away: " OVERFLOW" in its place, the amount 0 and the
+// cursor on the next line, so the word stays until the user comes back.
+void ShowOverflow(SavingsForm& form, int line) {
+  const std::uint8_t attr = TextAttr();
+  SetBlinkBit(true);
+  WarningBeep();
+  GoToLine(form, line, kValueColumn);
+  WriteText(kOverflow);
+  ++form.CurrentLine;
+  LineValue(form, line) = 0;
+  SetTextAttr(attr);
+}
+
+// An amount too wide for its field, or one that is not a number, overflows.
+void StoreAmount(SavingsForm& form, int line, double value) {
+  const FieldShape& shape = kFields[Index(line)];
+  if (!IsFiniteReal(value) ||
+      FormatAmount(value, shape.overflowWidth, 0).size() > shape.overflowLimit) {
+    ShowOverflow(form, line);
+  } else {
+    LineValue(form, line) = value;
+  }
+}
+
+void StoreRate(SavingsForm& form, double rate) {
+  if (!IsFiniteReal(rate) || rate > kMaxRate) {
+    ShowBox(kRateBox, kResultPlace);
+    form.Rate = 0;
+  } else {
+    form.Rate = rate;
+  }
+}
+
+void StoreTerm(SavingsForm& form, double months) {
+  if (!IsFiniteReal(months) || months > kMaxTerm) {
+    ShowBox(kTermBox, kResultPlace);
+    form.Term = 0;
+  } else {
+    form.Term = Trunc(months);
+  }
+}
+
+// The solver of the current line; the value it finds replaces the line's, and the
+// editor shows it when it comes back to the line.
+void Solve(const SavingsVariant& variant, SavingsForm& form) {
+  const int line = form.CurrentLine;
+  const SolveResult result = variant.solvers[Index(line)](form);
+  if (!result) {
+    ShowBox(variant.fillInBoxes[Index(line)], kFillInPlace);
+  } else if (line == 2) {
+    StoreRate(form, *result);
+  } else if (line == 4) {
+    StoreTerm(form, *result);
+  } else {
+    StoreAmount(form, line, *result);
+  }
+  if (line == 4) {  // a term is always solved in months, refused or not
+    form.TermInMonths = true;
+    ShowUnit(form);
+  }
+}
+
+void ActOnKey(const SavingsVariant& variant, SavingsForm& form) {
+  const KeyPress key{form.LastKey, form.LastKeyExtended};
+  const bool calculatorKey = key.Extended && key.Key == DeskKey::F3;
+  if ((key.Key == Scan::F1 || key.Key == '=') && !calculatorKey) {
+    if (form.CurrentLine <= static_cast<int>(kSolvedLines)) Solve(variant, form);
+  } else if (key.Key == Scan::Up) {
+    form.CurrentLine = static_cast<std::int16_t>(form.CurrentLine == 1 ? 6 : form.CurrentLine - 1);
+  } else if (key.Key == Char::Enter || key.Key == Scan::Down) {
+    form.CurrentLine = static_cast<std::int16_t>(form.CurrentLine == 6 ? 1 : form.CurrentLine + 1);
+  } else {
+    FormDesk desk;
+    desk.help = &variant.help;
+    AnswerDeskKey(desk, key, CalendarDate(form, {StartMonth(), StartYear()}));
+  }
+}
+
+}  // namespace
+
+TextBlock FillInBox(std::array<std::string_view, 9> Body) {
+  TextBlock box = {" Error ", " Press Any Key To Continue "};
+  for (std::size_t j = 0; j < Body.size(); ++j) {
+    if (j == 3 || j == 6) box.emplace_back();  // lines 6 and 10 stay empty
+    box.emplace_back(Body[j]);
+  }
+  return box;
+}
+
+MonthYear CalendarDate(const SavingsForm& Form, MonthYear Start) {
+  if (Form.CurrentLine != 4 && Form.CurrentLine != kUnitLine) return Start;
+  return MonthsAfter(Start.month, Start.year, TermMonths(Form));
+}
+
+void RunSavingsCalculator(const SavingsVariant& Variant, SavingsForm& Form) {
+  Form.QuitRequested = false;
+  if (CalculatorWindowBuilt(Variant.calculator)) {
+    RaiseWindow(Variant.windowId);
+  } else if (!BuildWindow(Variant, Form)) {
+    return;
+  }
+  while (!Form.QuitRequested) {
+    if (Form.CurrentLine == kUnitLine) {
+      SelectUnit(Form);
+    } else if (Form.CurrentLine == kFrequencyLine) {
+      SelectFrequency(Variant, Form);
+    } else {
+      EditField(Form);
+    }
+    ActOnKey(Variant, Form);
+  }
+  HideWindow();
+}
