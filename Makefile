@@ -5,9 +5,11 @@
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
-PACKAGES   := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
+PREFIX     ?= /usr/local
+DESTDIR    ?=
+PACKAGES   := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base
 
-.PHONY: run test build deps clean format tidy bench sanitize
+.PHONY: run test build deps clean format tidy bench sanitize install
 
 run: build
 	./$(BUILD)/zentavo
@@ -20,6 +22,11 @@ build: deps $(BUILD)/CMakeCache.txt
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+
+# The program in $(PREFIX)/bin and its manual page in $(PREFIX)/share/man/man1,
+# under $(DESTDIR) when it is set.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # Same tests with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
