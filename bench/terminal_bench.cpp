@@ -1,6 +1,7 @@
 // Starts the real zentavo on a pseudo-terminal of 80 x 25 and reports what it
 // costs: the bytes of the first frame, the bytes of one move of the menu bar,
-// and the bytes and CPU time of five seconds of waiting in the menu.
+// the bytes, wake-ups and CPU time of twenty seconds of waiting in the menu, and
+// the time from a key pressed while it waits to the screen's change.
 //
 // Usage: terminal_bench <path to zentavo> [number of moves]
 #include <poll.h>
@@ -28,7 +29,8 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kQuiet{300};  // output has ended when nothing comes for this long
 constexpr milliseconds kFrameLimit{10000};
-constexpr int kIdleSeconds = 5;
+constexpr int kIdleSeconds = 20;
+constexpr int kLatencyKeys = 5;
 
 // Reads until the output has been quiet for kQuiet; the byte count.
 long ReadUntilQuiet(int fd, milliseconds limit = kFrameLimit) {
@@ -76,6 +78,48 @@ long CpuTicks(pid_t pid) {
     if (i == 15) stime = std::stol(field);
   }
   return utime + stime;
+}
+
+// CPU time of a process in seconds: the scheduler's nanoseconds where the kernel
+// keeps them, else user and system clock ticks.
+double CpuSeconds(pid_t pid) {
+  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+  long long nanoseconds = 0;
+  if (schedstat >> nanoseconds) return static_cast<double>(nanoseconds) / 1e9;
+  return static_cast<double>(CpuTicks(pid)) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// How often a process has gone to sleep and been woken: its voluntary context
+// switches.
+long WakeUps(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  const std::string_view name = "voluntary_ctxt_switches:";
+  while (std::getline(status, line)) {
+    if (line.starts_with(name)) return std::stol(line.substr(name.size()));
+  }
+  return -1;
+}
+
+// Milliseconds from now until the last byte of the output that comes next, once
+// it has been quiet for kQuiet; -1 when nothing comes within the frame limit.
+double MsToLastByte(int fd, Clock::time_point from) {
+  Clock::time_point last{};
+  bool any = false;
+  const auto deadline = from + kFrameLimit;
+  while (Clock::now() < deadline) {
+    pollfd pfd{fd, POLLIN, 0};
+    if (poll(&pfd, 1, static_cast<int>(kQuiet.count())) <= 0) {
+      if (any) break;
+      continue;
+    }
+    std::array<char, 4096> buffer{};
+    if (read(fd, buffer.data(), buffer.size()) <= 0) break;
+    last = Clock::now();
+    any = true;
+  }
+  if (!any) return -1;
+  return std::chrono::duration<double, std::milli>(last - from).count();
 }
 
 void Send(int fd, std::string_view bytes) {
@@ -128,11 +172,25 @@ int main(int argc, char** argv) {
     Send(master, "\x1b[B");  // cursor down
     moveBytes += ReadUntilQuiet(master);
   }
-  const long ticksBefore = CpuTicks(pid);
+  const double cpuBefore = CpuSeconds(pid);
+  const long wakeUpsBefore = WakeUps(pid);
   const long idleBytes = ReadFor(master, std::chrono::seconds(kIdleSeconds));
-  const long ticksAfter = CpuTicks(pid);
-  const double cpuSeconds =
-      static_cast<double>(ticksAfter - ticksBefore) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  const long wakeUps = WakeUps(pid) - wakeUpsBefore;
+  const double cpuSeconds = CpuSeconds(pid) - cpuBefore;
+
+  // Keys pressed at different points of the program's sleep between two seconds.
+  double slowestMs = 0, totalMs = 0;
+  int answered = 0;
+  for (int i = 0; i < kLatencyKeys; ++i) {
+    ReadFor(master, milliseconds(150 + 170 * i));
+    const auto sent = Clock::now();
+    Send(master, i % 2 == 0 ? "\x1b[B" : "\x1b[A");  // cursor down, then up
+    const double ms = MsToLastByte(master, sent);
+    if (ms < 0) continue;
+    ++answered;
+    totalMs += ms;
+    slowestMs = std::max(slowestMs, ms);
+  }
 
   Send(master, "\x11");  // Ctrl+Q: Shift+Esc, the end of the program
   int status = 0;
@@ -156,8 +214,19 @@ int main(int argc, char** argv) {
   std::printf("  first frame:          %6ld bytes  (budget 6144)\n", firstFrame);
   std::printf("  menu move (Down):     %6.1f bytes  (average of %d; budget about 150)\n",
               static_cast<double>(moveBytes) / moves, moves);
-  std::printf("  waiting %d s in menu:  %6ld bytes  (budget 0)\n", kIdleSeconds, idleBytes);
-  std::printf("  CPU while waiting:    %6.2f %% of one core\n", cpuSeconds * 100.0 / kIdleSeconds);
+  std::printf("  waiting %d s in menu: %6ld bytes  (budget 0)\n", kIdleSeconds, idleBytes);
+  std::printf("  wake-ups while waiting: %4ld        (%.2f a second)\n", wakeUps,
+              static_cast<double>(wakeUps) / kIdleSeconds);
+  std::printf("  CPU while waiting:    %6.3f %% of one core  (budget 0.05)\n",
+              cpuSeconds * 100.0 / kIdleSeconds);
+  if (answered > 0) {
+    std::printf(
+        "  key to screen change: %6.1f ms  (average of %d keys pressed while it waits; "
+        "slowest %.1f ms)\n",
+        totalMs / answered, answered, slowestMs);
+  } else {
+    std::printf("  key to screen change: no answer\n");
+  }
   if (ended && WIFEXITED(status)) {
     std::printf("  Ctrl+Q ended it with exit code %d\n", WEXITSTATUS(status));
     return WEXITSTATUS(status) == 0 ? 0 : 1;

@@ -47,6 +47,7 @@ struct Display {
   int border = -1;
   int cursorVisible = -1;
   int cursorRow = -1, cursorCol = -1;
+  bool changedSinceEmptyCheck = true;
 };
 Display display;
 
@@ -283,7 +284,16 @@ void BackendPresent() {
   if (changed) {
     wnoutrefresh(stdscr);
     doupdate();
+    display.changedSinceEmptyCheck = true;
   }
+}
+
+bool ScreenChangedSinceEmptyCheck() {
+  return display.changedSinceEmptyCheck;
+}
+
+void NoteEmptyCheck() {
+  display.changedSinceEmptyCheck = false;
 }
 
 void BackendBell() {

@@ -2,10 +2,12 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <string>
 #include <thread>
 
@@ -28,6 +30,13 @@ std::string pending;  // bytes read from the terminal and not yet decoded
 int MsUntil(Clock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// The moment the wall clock next reaches a whole second, on the steady clock.
+Clock::time_point NextWholeSecond() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return Clock::now() + std::chrono::nanoseconds(1'000'000'000L - now.tv_nsec);
 }
 
 // Waits up to timeoutMs for terminal input (when readInput) or a signal, and
@@ -61,15 +70,25 @@ bool WaitForRestOfSequence() {
 
 }  // namespace
 
+// A check that waits and finds no key waits waitMs while the screen is changing. Once
+// nothing has changed since the previous empty check, it sleeps until input, a resize
+// or a signal comes, or the wall clock reaches its next whole second: a waiting
+// program wakes about once a second, and a clock it shows still changes on the second.
 bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
   if (!TerminalStarted()) return false;
   HandleTerminalEvents();
-  const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs > 0 ? waitMs : 0);
+  const bool idle = waitMs > 0 && !ScreenChangedSinceEmptyCheck();
+  const auto deadline =
+      idle ? NextWholeSecond() : Clock::now() + std::chrono::milliseconds(std::max(waitMs, 0));
+  const auto noKey = [waitMs] {
+    if (waitMs > 0) NoteEmptyCheck();
+    return false;
+  };
   while (true) {
     if (TerminalTooSmall()) {  // keys are held until the whole screen can be seen
       WaitForInput(MsUntil(deadline), false);
       if (TerminalTooSmall()) {
-        if (Clock::now() >= deadline) return false;
+        if (Clock::now() >= deadline) return noKey();
         continue;
       }
       BackendPresent();  // the screen as it stands, before any held key acts on it
@@ -88,8 +107,8 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
       }
       continue;
     }
-    const bool added = WaitForInput(MsUntil(deadline), true);
-    if (!added && Clock::now() >= deadline) return false;
+    // The time is up, or a signal came (a resize shows at the next present).
+    if (!WaitForInput(MsUntil(deadline), true)) return noKey();
   }
 }
 
