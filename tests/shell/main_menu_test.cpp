@@ -114,9 +114,10 @@ TEST(MainMenuTest, FormFeedGoesOnlyToAReadyPrinter) {
 
 TEST(MainMenuTest, CommandKeysLeaveTheMenuAsItWas) {
   // Each command returns to the menu with the bar where it was and the screen intact.
-  // The help box waits for a key; the colour dialog is left with Esc in its first list.
-  for (const char* key :
-       {"{F2}", "<", "{F3}", "=", "{F5}x", "?x", "{F6}", "@", "{F1}{Esc}", ";{Esc}"}) {
+  // The calendar, the calculator and the help box wait for a key (Esc for the first two);
+  // the colour dialog is left with Esc in its first list.
+  for (const char* key : {"{F2}{Esc}", "<{Esc}", "{F3}{Esc}", "={Esc}", "{F5}x", "?x", "{F6}", "@",
+                          "{F1}{Esc}", ";{Esc}"}) {
     ProgramRun run;
     run.Run(std::string("{Down}{Snap}") + key + "{Snap}");
     ASSERT_EQ(run.SnapCount(), 2u) << key;

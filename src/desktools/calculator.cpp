@@ -1,0 +1,378 @@
+#include "desktools/calculator.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "desktools/calendar.h"
+#include "desktools/desk_tools.h"
+#include "input/amount_text.h"
+#include "input/console_services.h"
+#include "input/number_field.h"
+#include "numbers/real_math.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "screen/color_setup.h"
+#include "screen/window_ids.h"
+#include "screen/windows.h"
+
+namespace {
+
+struct CalculatorState {
+  double Accumulator = 0;  // first operand and running result
+  double EntryValue = 0;   // second operand
+  double Memory = 0;
+  std::uint8_t PendingOperator = ' ';  // the key that ended the first number
+  std::uint8_t Command = ' ';          // the key that ended the second number
+  bool CalcKeyExtended = false;
+  bool LeaveCalculator = false;  // Esc ended a number entry
+  bool ErrorFlag = false;        // the last operation failed
+  std::uint8_t Decimals = 2;     // 2 or 10
+};
+
+CalculatorState calc;
+
+constexpr std::uint8_t kRows = 13;
+constexpr std::uint8_t kCols = 45;
+constexpr std::uint8_t kDividerOffset = 17;
+constexpr int kTapeCols = 16;
+constexpr int kTapeRows = 11;
+constexpr int kFieldLen = 12;
+constexpr std::uint8_t kShortDecimals = 2;
+constexpr std::uint8_t kLongDecimals = 10;
+
+constexpr std::array<std::string_view, 5> kHelpLines = {
+    "                    1 2 3 4 5 6 7 8 9 0",
+    "                    + - / * % C to Clear",
+    "                    F1 \xF1  F2 1/x  F3 \xFD\xFB ",
+    "                    F4 Min  F5 M+  F6 RM",
+    "                    F7 x\xFD F9 Fixed",
+};
+constexpr std::string_view kErrorLine = "       Error";
+
+// The keys that end a number: Enter, Esc, "=", the operators and clear, and F1 to F7
+// and F9.
+constexpr std::string_view kEndChars = "\r\x1b=+-*/%Cc";
+constexpr std::array<char, 8> kEndScans = {
+    static_cast<char>(Scan::F1), static_cast<char>(Scan::F2), static_cast<char>(Scan::F3),
+    static_cast<char>(Scan::F4), static_cast<char>(Scan::F5), static_cast<char>(Scan::F6),
+    static_cast<char>(Scan::F7), static_cast<char>(Scan::F9)};
+
+bool TooLarge(double r) {
+  return r != 0 && (!IsFiniteReal(r) || std::log(std::fabs(r)) > MagnitudeLimit);
+}
+
+NumberFieldRules CalcFieldRules(int MaxLen) {
+  NumberFieldRules rules;
+  rules.maxLen = MaxLen;
+  rules.typeLimit = MaxLen - 1;  // nine whole digits with their commas
+  rules.allowPoint = true;
+  rules.commas = true;
+  rules.align = FieldAlign::Right;
+  rules.beepOnRefusal = false;
+  rules.endChars = kEndChars;
+  rules.anyExtendedEnds = false;
+  rules.endScans = std::string_view(kEndScans.data(), kEndScans.size());
+  return rules;
+}
+
+// With ten decimals the trailing zeros go; the point stays.
+void DropTrailingZeros(TextLine& text) {
+  while (!text.empty() && text.back() == '0')
+    text.pop_back();
+}
+
+TextLine CalcFieldText(double Value) {
+  if (Value == 0) return {};
+  TextLine text = FixedPointText(Value, kFieldLen, calc.Decimals);
+  if (calc.Decimals > kShortDecimals) DropTrailingZeros(text);
+  StripSpaces(text);
+  return InsertCommas(text);
+}
+
+// A tape line within the tape's width less one column, so that its line end never
+// follows a wrap: leading blanks go first, then the commas, then the end is cut.
+TextLine FitTape(TextLine text) {
+  constexpr std::size_t kFit = kTapeCols - 1;
+  while (text.size() > kFit && text.front() == ' ')
+    text.erase(0, 1);
+  if (text.size() > kFit) text = RemoveCommas(text);
+  if (text.size() > kFit) text.resize(kFit);
+  return text;
+}
+
+void WriteTapeLine(const TextLine& text) {
+  WriteLine(FitTape(text));
+}
+
+// The tape moves up one line past the number, which stays on it, and shows "Error".
+void WriteFunctionError() {
+  WriteText("\n");
+  WriteLine("Error");
+}
+
+void ApplyOperator(std::uint8_t op) {
+  double& A = calc.Accumulator;
+  const double E = calc.EntryValue;
+  double r = 0;
+  switch (op) {
+    case '+':
+      r = A + E;
+      if (TooLarge(r)) {
+        calc.ErrorFlag = true;
+      } else {
+        A = r;
+      }
+      break;
+    case '-':
+    case '*':
+      r = op == '-' ? A - E : A * E;
+      if (A != 0 && E != 0 && TooLarge(r)) {
+        calc.ErrorFlag = true;
+      } else {
+        A = r;
+      }
+      break;
+    case '/':
+      if (E == 0) {
+        calc.ErrorFlag = true;
+        break;
+      }
+      r = A / E;
+      if (TooLarge(r)) {
+        calc.ErrorFlag = true;
+      } else {
+        A = r;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// A plus or minus E percent of A; the percentage is written on the tape when the
+// sum could be shown.
+void ApplyPercent(bool adding) {
+  double& A = calc.Accumulator;
+  calc.ErrorFlag = false;
+  const double saved = A;
+  const double p = A * calc.EntryValue / 100;
+  if ((A == 0 && p == 0) || std::log(std::fabs(A) + std::fabs(p)) < MagnitudeLimit) {
+    TextLine text = FormatAmount(p, kFieldLen, calc.Decimals);
+    if (calc.Decimals != kShortDecimals) {
+      const std::size_t length = text.size();
+      DropTrailingZeros(text);
+      text.insert(0, length - text.size(), ' ');
+    }
+    WriteTapeLine(text);
+  }
+  A = adding ? A + p : A - p;
+  if (TooLarge(A)) {
+    A = saved;
+    calc.ErrorFlag = true;
+  }
+}
+
+void ApplyFunctionKey(double& X, std::uint8_t key) {
+  switch (key) {
+    case Scan::F1:
+      X = -X;
+      break;
+    case Scan::F2:
+      // A reciprocal beyond the limit fails like any other result too large.
+      if (X != 0) {
+        if (TooLarge(1 / X)) {
+          WriteFunctionError();
+        } else {
+          X = 1 / X;
+        }
+      }
+      break;
+    case Scan::F3:
+      if (X > 0) {
+        X = std::sqrt(X);
+      } else {
+        WriteFunctionError();
+      }
+      break;
+    case Scan::F4:
+      calc.Memory = X;
+      break;
+    case Scan::F5:
+      // So is a memory sum beyond the limit.
+      if (TooLarge(calc.Memory + X)) {
+        WriteFunctionError();
+      } else {
+        calc.Memory += X;
+      }
+      break;
+    case Scan::F6:
+      X = calc.Memory;
+      break;
+    case Scan::F7:
+      if (X != 0 && std::log(X * X) < MagnitudeLimit) X = Power(std::fabs(X), 2);
+      break;
+    case Scan::F9:
+      calc.Decimals = calc.Decimals > kShortDecimals ? kShortDecimals : kLongDecimals;
+      break;
+    default:
+      break;
+  }
+}
+
+void ClearCalculator() {
+  calc.Accumulator = 0;
+  WriteLine();
+  calc.EntryValue = 0;
+  calc.PendingOperator = ' ';
+  calc.Command = ' ';
+}
+
+bool IsClear(std::uint8_t key) {
+  return key == 'C' || key == 'c';
+}
+
+// The window with its help and divider; the console is left on the tape with the
+// cursor on its bottom line.
+bool DrawCalculator(std::uint8_t Left, std::uint8_t Top) {
+  SetNextWindowModes(ModeExplode | ModeShadowRight);
+  if (!OpenWindow(Top, Left, kRows, kCols, TextAttr(), ColorSettings().WindowBorderAttribute,
+                  kDoubleLineStyle, WindowId::Calculator)) {
+    return false;
+  }
+  WriteWindowTitle(kBottomLine, kAlignRight, " ESC To Exit ");
+  WriteWindowTitle(kTopLine, kAlignRight, " Calclulator ");
+  for (std::string_view line : kHelpLines) {
+    WriteLine();
+    WriteLine(line);
+  }
+  DrawDivider(kVerticalDivider, kDividerOffset);
+  SetTextWindow(Left + 1, Top + 1, Left + kTapeCols, Top + kTapeRows);
+  GotoXY(1, kTapeRows);
+  return true;
+}
+
+// The second number and the operation it ends; false when C cleared the calculator,
+// so that a new first number follows without a result.
+bool RunSecondNumber() {
+  while (true) {
+    EnterCalcNumber(calc.EntryValue, calc.CalcKeyExtended, calc.LeaveCalculator, calc.Command,
+                    kFieldLen);
+    if (calc.CalcKeyExtended) {
+      GotoXY(1, kTapeRows);
+      ApplyFunctionKey(calc.EntryValue, calc.Command);
+      continue;
+    }
+    if (calc.Command == Char::Enter) calc.Command = '=';
+    // A second number of 0 ended by "=" is the accumulator: 5 * = squares.
+    if (calc.EntryValue == 0 && calc.Command == '=') calc.EntryValue = calc.Accumulator;
+    if (IsClear(calc.Command)) {
+      ClearCalculator();
+      return false;
+    }
+    WriteLine(calc.Command == '%' ? "% =" : " =");
+    switch (calc.Command) {
+      case '=':
+        ApplyOperator(calc.PendingOperator);
+        return true;
+      case '%':
+        switch (calc.PendingOperator) {
+          case '*':
+          case '/':
+            calc.EntryValue /= 100;
+            ApplyOperator(calc.PendingOperator);
+            break;
+          case '+':
+          case '-':
+            ApplyPercent(calc.PendingOperator == '+');
+            break;
+          default:
+            break;
+        }
+        return true;
+      case '+':
+      case '-':
+      case '*':
+      case '/':
+        ApplyOperator(calc.PendingOperator);
+        calc.EntryValue = 0;
+        calc.PendingOperator = calc.Command;
+        if (calc.ErrorFlag) {
+          WriteLine(kErrorLine);
+        } else {
+          WriteTapeLine(FormatAmount(calc.Accumulator, kFieldLen, kShortDecimals) + " " +
+                        static_cast<char>(calc.Command));
+        }
+        calc.ErrorFlag = false;
+        break;
+      default:
+        return true;  // Esc
+    }
+  }
+}
+
+}  // namespace
+
+void EnterCalcNumber(double& Value, bool& Extended, bool& Escaped, std::uint8_t& Key, int MaxLen) {
+  NumberField field = OpenNumberField(CalcFieldRules(MaxLen), CalcFieldText(Value));
+  std::uint8_t key = 0;
+  bool extended = false;
+  while (!field.done) {
+    while (!ReadKeyPress(key, extended)) {
+      WriteWindowTitle(kBottomLine, kCentred, TimeText());
+    }
+    NumberFieldKey(field, key, extended);
+  }
+  Key = field.lastKey;
+  Extended = field.extended;
+  Escaped = field.escaped;
+  std::int32_t unusedWhole = 0;
+  StoreFieldValue(field, true, Value, unusedWhole);
+  CloseNumberField(field);
+}
+
+void ResetCalculator() {
+  calc = CalculatorState{};
+}
+
+// Ctrl+Break checking stays as the main program set it (off): the calculator does
+// not switch it on, so no key typed here can end the program.
+void ShowCalculator(std::uint8_t Left, std::uint8_t Top) {
+  const bool cursorWasVisible = CursorIsVisible();
+  if (DrawCalculator(Left, Top)) {
+    while (true) {
+      EnterCalcNumber(calc.Accumulator, calc.CalcKeyExtended, calc.LeaveCalculator,
+                      calc.PendingOperator, kFieldLen);
+      if (calc.CalcKeyExtended) {
+        GotoXY(1, kTapeRows);
+        ApplyFunctionKey(calc.Accumulator, calc.PendingOperator);
+        continue;
+      }
+      // Enter's carriage return would show nothing after the blank.
+      if (!calc.LeaveCalculator) {
+        WriteText(calc.PendingOperator == Char::Enter
+                      ? std::string(" ")
+                      : std::string(" ") + static_cast<char>(calc.PendingOperator));
+      }
+      WriteLine();
+      if (calc.PendingOperator == Char::Enter) calc.PendingOperator = '=';
+      if (calc.PendingOperator == '=') continue;
+      if (IsClear(calc.PendingOperator)) {
+        ClearCalculator();
+        continue;
+      }
+      if (calc.LeaveCalculator) break;
+      if (!RunSecondNumber()) continue;
+      if (calc.ErrorFlag) WriteLine(kErrorLine);
+      calc.ErrorFlag = false;
+      calc.EntryValue = 0;
+      if (calc.LeaveCalculator) break;
+    }
+    SetNextWindowModes(0);
+    CloseWindow();
+  }
+  SetNextWindowModes(0);
+  SetCursorVisible(cursorWasVisible);
+}

@@ -1,0 +1,20 @@
+// The pop-up tape calculator: its number entry and the state it keeps between
+// openings (ShowCalculator, in desk_tools.h, runs it).
+#pragma once
+
+#include <cstdint>
+
+// An operation fails when the natural logarithm of its result's magnitude exceeds
+// this: results beyond about 1,000,734,000 do not fit the nine whole digits shown.
+inline constexpr double MagnitudeLimit = 20.724;
+
+// The number entry of the calculator at the cursor: digits and one ".", right-aligned
+// in MaxLen columns with commas, ended by Enter, Esc, "=", "+", "-", "*", "/", "%",
+// "C", "c" or F1 to F7 and F9 (Extended); other keys are ignored without a sound. It
+// opens on Value (empty for 0) and stores the number its text shows, Esc included;
+// a value whose text did not fit and that was passed on untouched is kept as it was.
+// The clock runs in the window's lower frame while it waits.
+void EnterCalcNumber(double& Value, bool& Extended, bool& Escaped, std::uint8_t& Key, int MaxLen);
+
+// The accumulator, the second number and the memory at 0, two decimals, no error.
+void ResetCalculator();
