@@ -148,6 +148,11 @@ std::string_view LabelOf(CashFlowScreen screen, std::int16_t row) {
   return CashFlowLabels[static_cast<std::size_t>(row - 1)];
 }
 
+// The entry of Flows a row shows: the investment on row 3, flow k on row k + 4.
+std::size_t FlowIndex(std::int16_t row) {
+  return row == kInvestmentRow ? 0 : static_cast<std::size_t>(row - 4);
+}
+
 TextLine RowValueText(CashFlowScreen screen, CashFlowForm& form, std::int16_t row) {
   switch (row) {
     case kTermRow:
@@ -157,8 +162,7 @@ TextLine RowValueText(CashFlowScreen screen, CashFlowForm& form, std::int16_t ro
     case kResultRow:
       return {};
     default:
-      return FormatAmount(form.Flows[static_cast<std::size_t>(row == kInvestmentRow ? 0 : row - 4)],
-                          12, 2);
+      return FormatAmount(form.Flows[FlowIndex(row)], 12, 2);
   }
 }
 
@@ -212,14 +216,10 @@ void EditRow(CashFlowScreen screen, CashFlowForm& form) {
     case kRateRow:
       EditRealRow(form, RateOf(screen, form), false, kRateLen);
       break;
-    case kInvestmentRow:
-      EditRealRow(form, form.Flows[0], true, kAmountLen);
-      break;
     case kResultRow:
       break;
     default:
-      EditRealRow(form, form.Flows[static_cast<std::size_t>(form.CurrentRow - 4)], true,
-                  kAmountLen);
+      EditRealRow(form, form.Flows[FlowIndex(form.CurrentRow)], true, kAmountLen);
       break;
   }
 }

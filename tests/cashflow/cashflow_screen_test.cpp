@@ -56,7 +56,7 @@ TEST(CashFlowScreenTest, NetPresentValueOfTheExample) {
 TEST(CashFlowScreenTest, IrrSharesTheValuesAndKeepsItsOwnRate) {
   ProgramRun run;
   run.Run(std::string(kNpv) + "3{Enter}10{Enter}1000{Enter}400{Enter}400{Enter}400{Esc}" +
-          kIrrFromNpvItem + "{Snap}{Up*4}10{F1}{Snap}x{Esc}{Up}{Enter}{Snap}");
+          kIrrFromNpvItem + "{Snap}{Up*4}10={Snap}x{Esc}{Up}{Enter}{Snap}");
   ASSERT_EQ(run.SnapCount(), 3u);
   const ScreenImage& irr = run.Snap(0);
   EXPECT_NE(ScreenRowText(irr, 1).find(" Internal Rate of Return Calculations "),
@@ -143,15 +143,16 @@ TEST(CashFlowScreenTest, ResultTooWideForItsRowIsRefused) {
   EXPECT_EQ(Result(run.Snap(1)), Blanks(23));
 }
 
-TEST(CashFlowScreenTest, HelpOfEachScreen) {
+TEST(CashFlowScreenTest, HelpOfEachScreenAndFormFeed) {
   ProgramRun run;
-  run.Run(std::string(kNpv) + "{F5}{Snap}x{Esc}" + kIrrFromNpvItem + "{F5}{Snap}x{Snap}");
+  run.Run(std::string(kNpv) + "{F5}{Snap}x{Esc}" + kIrrFromNpvItem + "{F5}{Snap}x{F10}{Snap}");
   ASSERT_EQ(run.SnapCount(), 3u);
   EXPECT_EQ(ScreenTextAt(run.Snap(0), 3, 2, 40), "       The Net Present Value (NPV) is th");
   EXPECT_EQ(ScreenTextAt(run.Snap(1), 23, 2, 56),
             "  have a wait anywhere from several seconds to a minute.");
   EXPECT_EQ(run.Bells(), 0);
   EXPECT_EQ(EditedRow(run.Snap(2)), 1);
+  EXPECT_EQ(run.PrinterOutput(), "\f");
 }
 
 }  // namespace
