@@ -10,19 +10,31 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/terminal/terminal_session.h"
 
 namespace {
+
+// How often a bounded wait looks whether the child has ended.
+constexpr std::chrono::milliseconds kWaitStep{5};
 
 void CloseFd(int& fd) {
   if (fd >= 0) close(fd);
   fd = -1;
 }
 
+// The exit code, or 128 + the signal that ended the child.
+int ExitCodeOf(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
 }  // namespace
 
-pid_t StartProgram(const std::vector<std::string>& args, int inFd, int outFd, int errFd) {
+pid_t StartProgram(const std::vector<std::string>& args, int inFd, int outFd, int errFd,
+                   bool ownGroup) {
   if (args.empty()) return -1;
   // Everything the child needs is made before the fork.
   std::vector<char*> argv;
@@ -33,8 +45,13 @@ pid_t StartProgram(const std::vector<std::string>& args, int inFd, int outFd, in
   argv.push_back(nullptr);
 
   const pid_t pid = fork();
-  if (pid != 0) return pid;  // the parent, or -1 when the fork failed
+  if (pid != 0) {
+    // Set on both sides, so the group exists whichever runs first.
+    if (pid > 0 && ownGroup) setpgid(pid, pid);
+    return pid;  // the parent, or -1 when the fork failed
+  }
 
+  if (ownGroup) setpgid(0, 0);
   for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGWINCH, SIGTSTP, SIGTTIN, SIGTTOU,
                   SIGALRM, SIGCHLD}) {
     signal(sig, SIG_DFL);
@@ -55,9 +72,26 @@ int WaitForProgram(pid_t pid) {
     if (errno != EINTR) return -1;
     if (TerminalQuitPending()) return -1;
   }
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return -1;
+  return ExitCodeOf(status);
+}
+
+bool WaitForProgramFor(pid_t pid, int timeoutMs, int& exitCode) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (true) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) {
+      exitCode = ExitCodeOf(status);
+      return true;
+    }
+    if (done < 0 && errno != EINTR) {  // not our child any more: nothing to wait for
+      exitCode = -1;
+      return true;
+    }
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kWaitStep);
+  }
 }
 
 bool CaptureProgramOutput(const std::vector<std::string>& args, int timeoutMs,
@@ -66,7 +100,7 @@ bool CaptureProgramOutput(const std::vector<std::string>& args, int timeoutMs,
   std::array<int, 2> fds{-1, -1};
   if (pipe2(fds.data(), O_CLOEXEC) != 0) return false;
   int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
-  const pid_t pid = StartProgram(args, devNull, fds[1], devNull);
+  const pid_t pid = StartProgram(args, devNull, fds[1], devNull, true);
   CloseFd(fds[1]);
   CloseFd(devNull);
   if (pid < 0) {
@@ -94,7 +128,9 @@ bool CaptureProgramOutput(const std::vector<std::string>& args, int timeoutMs,
     if (output.size() < 16384) output.append(buffer.data(), static_cast<std::size_t>(n));
   }
   CloseFd(fds[0]);
-  if (timedOut) kill(pid, SIGKILL);
+  // Whatever it started goes with it: a child left holding the pipe would
+  // otherwise run on.
+  if (timedOut) kill(-pid, SIGKILL);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }

@@ -10,16 +10,21 @@
 
 // Starts args[0] (looked up on PATH) with the arguments that follow. Each of
 // inFd, outFd, errFd that is not -1 becomes the child's standard input, output
-// or error. The child starts with the default signal dispositions. Returns the
-// process id, or -1 when no process could be made.
+// or error. The child starts with the default signal dispositions; with
+// ownGroup it leads a process group of its own (id = its pid), so that it and
+// whatever it starts can be ended together and no signal from the terminal
+// reaches them. Returns the process id, or -1 when no process could be made.
 pid_t StartProgram(const std::vector<std::string>& args, int inFd = -1, int outFd = -1,
-                   int errFd = -1);
+                   int errFd = -1, bool ownGroup = false);
 // Waits for the child to end: its exit code, 128 + the signal that killed it, or
 // -1 when the wait was given up because the program is asked to end.
 int WaitForProgram(pid_t pid);
+// Waits at most timeoutMs for the child to end. True when it ended (and is
+// reaped), with exitCode as WaitForProgram gives it; false when it still runs.
+bool WaitForProgramFor(pid_t pid, int timeoutMs, int& exitCode);
 // Runs a program with no input and returns its standard output; false when it
 // could not run, exited with an error, or took longer than timeoutMs (then it
-// is killed).
+// and everything it started are killed).
 bool CaptureProgramOutput(const std::vector<std::string>& args, int timeoutMs, std::string& output);
 // True when an executable of that name is found on PATH.
 bool ProgramOnPath(std::string_view name);

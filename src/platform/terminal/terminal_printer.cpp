@@ -1,11 +1,21 @@
 // The printer: the system print queue through the lp command.
+//
+// Nothing here waits on the print system without bound. The default destination
+// is asked of lpstat with a short time limit and the answer is kept for a while;
+// a job's text goes into lp's pipe without blocking (a pipe that stays full fails
+// the job after a time); ending a job waits a short, fixed time for lp and then
+// leaves it to finish on its own, to be reaped when it ends. lp runs in a process
+// group of its own: a signal that ends the program ends lp and what it started.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -13,6 +23,7 @@
 #include "platform/cp437.h"
 #include "platform/printer.h"
 #include "platform/terminal/child_process.h"
+#include "platform/terminal/terminal_session.h"
 
 namespace {
 
@@ -22,23 +33,93 @@ constexpr std::uint8_t kReady = PrinterBits::NotBusy | PrinterBits::Selected;
 // No print queue to send to: an I/O error on a printer that is not selected, so
 // a report to PRN shows the printer error box and a form feed sends nothing.
 constexpr std::uint8_t kNoQueue = PrinterBits::IoError;
-// lpstat is asked at most this often; the answer is kept in between.
-constexpr auto kQueueCheckInterval = std::chrono::seconds(1);
-constexpr int kLpstatTimeoutMs = 2000;
+// lpstat's answer about the default destination is kept this long.
+constexpr auto kDefaultAnswerKept = std::chrono::seconds(60);
+constexpr int kLpstatTimeoutMs = 250;
+// How long ending a job waits for lp before leaving it to finish on its own.
+constexpr int kJobEndWaitMs = 300;
+// How long a write waits for room in the pipe of an lp that does not read.
+constexpr int kWriteWaitMs = 2000;
+// How long lp may take to go after the program, ended by a signal, asks it to.
+constexpr int kJobKillWaitMs = 200;
+constexpr std::size_t kLeftJobSlots = 16;
 
 struct PrintJob {
-  pid_t pid = -1;
+  pid_t pid = -1;       // lp, leader of its own process group
   int fd = -1;          // the pipe into lp's standard input
-  bool failed = false;  // a write failed; reported until the job is closed
+  bool failed = false;  // a write failed, or lp ended with an error
+  bool ended = false;   // lp has ended and is reaped
+  int exitCode = 0;
 };
 PrintJob job;
 
-struct QueueCheck {
+struct DefaultCheck {
   bool done = false;
   Clock::time_point at;
-  std::uint8_t status = kNoQueue;
+  bool hasDefault = false;
 };
-QueueCheck queueCheck;
+DefaultCheck defaultCheck;
+
+// The lp processes of jobs left to finish on their own; the SIGCHLD handler
+// reaps each when it ends and clears its slot.
+std::array<volatile std::sig_atomic_t, kLeftJobSlots> leftJobs{};
+bool reaperInstalled = false;
+
+void OnChildEnded(int) {
+  const int saved = errno;
+  for (auto& slot : leftJobs) {
+    const pid_t pid = slot;
+    if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid) slot = 0;
+  }
+  errno = saved;
+}
+
+void InstallReaper() {
+  if (reaperInstalled) return;
+  struct sigaction action {};
+  action.sa_handler = OnChildEnded;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART | SA_NOCLDSTOP;
+  sigaction(SIGCHLD, &action, nullptr);
+  reaperInstalled = true;
+}
+
+// Hands a running lp to the reaper. SIGCHLD is held meanwhile, and an lp that
+// ended just before is reaped here, so none is missed.
+void LeaveToFinish(pid_t pid) {
+  InstallReaper();
+  sigset_t child, old;
+  sigemptyset(&child);
+  sigaddset(&child, SIGCHLD);
+  sigprocmask(SIG_BLOCK, &child, &old);
+  for (auto& slot : leftJobs) {
+    if (slot == 0) {
+      slot = pid;
+      if (waitpid(pid, nullptr, WNOHANG) == pid) slot = 0;
+      break;
+    }
+  }
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+// lp and everything it started asked to end, and made to when it does not.
+void EndJobGroup(pid_t pid) {
+  kill(-pid, SIGTERM);
+  int exitCode = 0;
+  if (!WaitForProgramFor(pid, kJobKillWaitMs, exitCode)) {
+    kill(-pid, SIGKILL);
+    WaitForProgramFor(pid, kJobKillWaitMs, exitCode);
+  }
+}
+
+void EndLeftJobs() {
+  for (auto& slot : leftJobs) {
+    const pid_t pid = slot;
+    if (pid <= 0) continue;
+    slot = 0;
+    EndJobGroup(pid);
+  }
+}
 
 bool EnvironmentNamesPrinter() {
   for (const char* name : {"PRINTER", "LPDEST"}) {
@@ -49,27 +130,40 @@ bool EnvironmentNamesPrinter() {
 }
 
 bool QueueHasDefault() {
-  std::string output;
-  return CaptureProgramOutput({"lpstat", "-d"}, kLpstatTimeoutMs, output) &&
-         output.find("system default destination:") != std::string::npos;
+  const auto now = Clock::now();
+  if (!defaultCheck.done || now - defaultCheck.at >= kDefaultAnswerKept) {
+    std::string output;
+    const bool answered = CaptureProgramOutput({"lpstat", "-d"}, kLpstatTimeoutMs, output);
+    defaultCheck = DefaultCheck{
+        true, now, answered && output.find("system default destination:") != std::string::npos};
+  }
+  return defaultCheck.hasDefault;
 }
 
 std::uint8_t QueueStatus() {
-  const auto now = Clock::now();
-  if (!queueCheck.done || now - queueCheck.at >= kQueueCheckInterval) {
-    const bool ready = ProgramOnPath("lp") && (EnvironmentNamesPrinter() || QueueHasDefault());
-    queueCheck = QueueCheck{true, now, ready ? kReady : kNoQueue};
-  }
-  return queueCheck.status;
+  const bool ready = ProgramOnPath("lp") && (EnvironmentNamesPrinter() || QueueHasDefault());
+  return ready ? kReady : kNoQueue;
+}
+
+// Notes an lp that has ended while its job is still open.
+void CheckJobProcess() {
+  if (job.pid < 0 || job.ended) return;
+  int status = 0;
+  if (waitpid(job.pid, &status, WNOHANG) != job.pid) return;
+  job.ended = true;
+  job.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (job.exitCode != 0) job.failed = true;
 }
 
 bool StartJob() {
   if (!ProgramOnPath("lp")) return false;
   std::array<int, 2> fds{-1, -1};
   if (pipe2(fds.data(), O_CLOEXEC) != 0) return false;
+  // Only the program's end of the pipe is non-blocking; lp reads as usual.
+  fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
   const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
   // lp names its request on standard output; that must not reach the screen.
-  job.pid = StartProgram({"lp"}, fds[0], devNull, devNull);
+  job.pid = StartProgram({"lp"}, fds[0], devNull, devNull, true);
   close(fds[0]);
   if (devNull >= 0) close(devNull);
   if (job.pid < 0) {
@@ -78,15 +172,6 @@ bool StartJob() {
   }
   job.fd = fds[1];
   return true;
-}
-
-// Ends the job: lp sees the end of its input and is waited for.
-bool FinishJob() {
-  if (job.fd >= 0) close(job.fd);
-  const bool ok = job.pid < 0 || WaitForProgram(job.pid) == 0;
-  job.fd = -1;
-  job.pid = -1;
-  return ok;
 }
 
 // The print queue reads UTF-8 text; characters above 127 are converted, control
@@ -104,12 +189,25 @@ std::string PrinterText(std::string_view bytes) {
   return text;
 }
 
+// All of data into the pipe; false when lp has gone or leaves the pipe full.
 bool WriteAll(int fd, std::string_view data) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(kWriteWaitMs);
   while (!data.empty()) {
     const ssize_t n = write(fd, data.data(), data.size());
+    if (n > 0) {
+      data.remove_prefix(static_cast<std::size_t>(n));
+      continue;
+    }
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data.remove_prefix(static_cast<std::size_t>(n));
+    if (n < 0 && errno == EAGAIN) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) return false;
+      pollfd pfd{fd, POLLOUT, 0};
+      poll(&pfd, 1, static_cast<int>(left));
+      continue;
+    }
+    return false;
   }
   return true;
 }
@@ -117,19 +215,20 @@ bool WriteAll(int fd, std::string_view data) {
 }  // namespace
 
 std::uint8_t BackendPrinterStatus() {
+  CheckJobProcess();
   if (job.failed) return kNoQueue;
   if (job.fd >= 0) return kReady;
   return QueueStatus();
 }
 
 bool BackendPrinterWrite(std::string_view bytes) {
+  CheckJobProcess();
   if (job.failed) return false;
   if (job.fd < 0 && !StartJob()) {
     job.failed = true;
     return false;
   }
   if (!WriteAll(job.fd, PrinterText(bytes))) {
-    FinishJob();
     job.failed = true;
     return false;
   }
@@ -137,9 +236,22 @@ bool BackendPrinterWrite(std::string_view bytes) {
 }
 
 bool BackendPrinterClose() {
-  const bool wasFailed = job.failed;
-  const bool finished = job.fd < 0 && job.pid < 0 ? true : FinishJob();
+  if (job.fd >= 0) close(job.fd);  // lp sees the end of its input
+  bool ok = !job.failed;
+  const bool quitting = TerminalQuitPending();
+  if (job.pid >= 0 && !job.ended) {
+    int exitCode = 0;
+    if (WaitForProgramFor(job.pid, kJobEndWaitMs, exitCode)) {
+      ok = ok && exitCode == 0;
+    } else if (quitting) {
+      EndJobGroup(job.pid);
+    } else {
+      LeaveToFinish(job.pid);  // it has its text; a slow lp is not an error
+    }
+  } else if (job.ended) {
+    ok = ok && job.exitCode == 0;
+  }
   job = PrintJob{};
-  queueCheck.done = false;
-  return finished && !wasFailed;
+  if (quitting) EndLeftJobs();
+  return ok;
 }

@@ -1,0 +1,156 @@
+#include "platform/text_output.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/io_error.h"
+#include "platform/printer.h"
+
+namespace {
+
+constexpr std::string_view kPrinterName = "PRN";
+constexpr std::string_view kLineEnd = "\r\n";
+// The result codes of a write to no open output and of a failed print job.
+constexpr int kFileNotOpen = 103;
+constexpr int kDeviceWriteFault = 160;
+
+enum class OutputKind { None, Printer, DiskFile };
+
+struct TextOutput {
+  OutputKind kind = OutputKind::None;
+  int fd = -1;
+  std::string name;
+  std::string pending;  // the unfinished line
+  int result = 0;       // the first failure since the last query
+};
+TextOutput output;
+
+void Fail(int code) {
+  if (output.result == 0) output.result = code;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+void SendPending() {
+  if (output.pending.empty()) return;
+  const std::string bytes = std::move(output.pending);
+  output.pending.clear();
+  switch (output.kind) {
+    case OutputKind::None:
+      Fail(kFileNotOpen);
+      break;
+    case OutputKind::Printer:
+      if (!PrinterWriteOutput(bytes)) Fail(kDeviceWriteFault);
+      break;
+    case OutputKind::DiskFile:
+      if (!WriteAll(output.fd, bytes)) {
+        Fail(DosErrorFromErrno(errno, IoOperation::Write, output.name));
+      }
+      break;
+  }
+}
+
+// Only a regular file or a character device (such as /dev/null) takes the report;
+// a pipe is never opened, since that could wait for a reader.
+bool TakesText(const struct stat& info) {
+  return S_ISREG(info.st_mode) || S_ISCHR(info.st_mode);
+}
+
+int OpenDiskFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && !TakesText(info)) {
+    return DosError::AccessDenied;
+  }
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return DosErrorFromErrno(errno, IoOperation::Open, path);
+  if (::fstat(fd, &info) != 0 || !TakesText(info)) {
+    ::close(fd);
+    return DosError::AccessDenied;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  output.kind = OutputKind::DiskFile;
+  output.fd = fd;
+  return 0;
+}
+
+}  // namespace
+
+int OpenTextOutput(std::string_view name) {
+  InitTextOutput();
+  output.name = name;
+  if (name == kPrinterName) {
+    PrinterOpenOutput();
+    output.kind = OutputKind::Printer;
+    return 0;
+  }
+  if (name.empty()) return DosError::FileNotFound;
+  return OpenDiskFile(output.name);
+}
+
+bool TextOutputOpen() {
+  return output.kind != OutputKind::None;
+}
+
+bool TextOutputIsPrinter() {
+  return output.kind == OutputKind::Printer;
+}
+
+void WriteOutputText(std::string_view text) {
+  if (output.result != 0) return;
+  output.pending += text;
+}
+
+void WriteOutputLineEnd() {
+  WriteOutputText(kLineEnd);
+  SendPending();
+}
+
+void WriteOutputLine(std::string_view text) {
+  WriteOutputText(text);
+  WriteOutputLineEnd();
+}
+
+void FlushTextOutput() {
+  SendPending();
+}
+
+int TextOutputResult() {
+  const int code = output.result;
+  output.result = 0;
+  return code;
+}
+
+int CloseTextOutput() {
+  if (output.kind == OutputKind::None) return TextOutputResult();
+  SendPending();
+  int code = TextOutputResult();
+  if (output.kind == OutputKind::Printer) {
+    if (!PrinterCloseOutput() && code == 0) code = kDeviceWriteFault;
+  } else if (::close(output.fd) != 0 && code == 0) {
+    code = DosErrorFromErrno(errno, IoOperation::Close, output.name);
+  }
+  output = TextOutput{};
+  return code;
+}
+
+void InitTextOutput() {
+  if (output.kind == OutputKind::DiskFile) ::close(output.fd);
+  ResetPrinter();
+  output = TextOutput{};
+}
