@@ -155,4 +155,17 @@ TEST(CashFlowScreenTest, HelpOfEachScreenAndFormFeed) {
   EXPECT_EQ(run.PrinterOutput(), "\f");
 }
 
+TEST(CashFlowScreenTest, CalendarAndCalculatorOverTheForm) {
+  ProgramRun run;
+  run.Run(std::string(kNpv) + "{Snap}{F2}{Snap}{Esc}{Snap}{F3}{Snap}{Esc}{Snap}");
+  ASSERT_EQ(run.SnapCount(), 5u);
+  const ScreenImage& form = run.Snap(0);
+  // Each opens with its frame's corner at its place and closes with Esc, leaving the
+  // form as it was and computing nothing.
+  EXPECT_NE(ScreenTextAt(run.Snap(1), 2, 15, 1), ScreenTextAt(form, 2, 15, 1));
+  EXPECT_NE(ScreenTextAt(run.Snap(3), 11, 15, 1), ScreenTextAt(form, 11, 15, 1));
+  EXPECT_TRUE(SameScreen(run.Snap(2), form));
+  EXPECT_TRUE(SameScreen(run.Snap(4), form));
+}
+
 }  // namespace
