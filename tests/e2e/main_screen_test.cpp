@@ -7,49 +7,17 @@
 #include <fstream>
 #include <string>
 
+#include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
 
 namespace {
 
+using e2e::BarItem;
 using e2e::CellLook;
+using e2e::ItemRow;
 using e2e::Screen;
+using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
-
-const char32_t* const kItems[] = {
-    U"Loan Amortization Calculations", U"Investment Calculations", U"Annuity Calculations",
-    U"Investments with Withdrawals",   U"Net Present Value",       U"Internal Rate of Return"};
-
-int ItemRow(int item) {
-  return 5 + 2 * (item - 1);
-}  // items 1-6 on rows 5, 7, ..., 15
-
-// The item the bar is on: the one whose look differs from all the others.
-int BarItem(const Screen& s) {
-  for (int item = 1; item <= 6; ++item) {
-    const CellLook look = s.LookAt(ItemRow(item), 26);
-    int same = 0;
-    for (int other = 1; other <= 6; ++other) {
-      same += s.LookAt(ItemRow(other), 26) == look ? 1 : 0;
-    }
-    if (same == 1) return item;
-  }
-  return 0;
-}
-
-// The whole main screen is there: a frame is sent top to bottom, so a capture taken
-// while it is still arriving lacks the bottom-right corner.
-bool ShowsMainScreen(const Screen& s) {
-  const std::u32string bottom = s.Row(25);
-  if (bottom.size() < 80 || bottom[79] != U'╝' || BarItem(s) == 0) return false;
-  const std::u32string top = s.Row(1);
-  if (top.size() < 80 || top.substr(34, 12) != U" Zentavo II ") return false;
-  for (int item = 1; item <= 6; ++item) {
-    const std::u32string row = s.Row(ItemRow(item));
-    const std::u32string text = kItems[item - 1];
-    if (row.size() < 25 + text.size() || row.substr(25, text.size()) != text) return false;
-  }
-  return true;
-}
 
 TEST(MainScreen, ShowsFrameTitleAndItemsAndEndsWithCtrlQ) {
   TmuxSession session;
