@@ -1,0 +1,107 @@
+// The real program in tmux: the pop-up calendar and calculator from the main menu,
+// their running clocks, and the main screen as it was after Esc.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+#include "e2e/main_screen.h"
+#include "e2e/tmux_session.h"
+
+namespace {
+
+using e2e::Screen;
+using e2e::ShowsMainScreen;
+using e2e::TmuxSession;
+
+const char32_t* const kMonths[] = {U"January",   U"February", U"March",    U"April",
+                                   U"May",       U"June",     U"July",     U"August",
+                                   U"September", U"October",  U"November", U"December"};
+
+bool SameScreen(const Screen& a, const Screen& b) {
+  return a.text == b.text && a.looks == b.looks;
+}
+
+// "January 2027": the month after today, where the calendar opens from the main menu.
+std::u32string MonthAfterToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm today{};
+  localtime_r(&now, &today);
+  const int month = today.tm_mon == 11 ? 0 : today.tm_mon + 1;
+  const int year = today.tm_year + 1900 + (today.tm_mon == 11 ? 1 : 0);
+  std::u32string text = kMonths[month];
+  text += U' ';
+  for (char c : std::to_string(year)) {
+    text += static_cast<char32_t>(c);
+  }
+  return text;
+}
+
+// The 11 characters of the clock's time in a lower frame ("10:30:00 AM").
+std::u32string ClockAt(const Screen& s, int row, int col) {
+  const std::u32string line = s.Row(row);
+  return line.size() >= static_cast<std::size_t>(col + 11) ? line.substr(col, 11)
+                                                           : std::u32string{};
+}
+
+bool IsClock(const std::u32string& text) {
+  return text.size() == 11 && text[2] == U':' && text[5] == U':' && text[10] == U'M';
+}
+
+TEST(DeskTools, CalendarShowsTheMonthAfterTodayWithARunningClock) {
+  TmuxSession session;
+  ASSERT_TRUE(session.Started());
+  Screen before;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &before)) << before.Plain();
+
+  session.SendKeys("F2");
+  const std::u32string title = MonthAfterToday();
+  Screen screen;
+  // The frame's top-left corner is at column 23, row 4; the clock on row 18.
+  ASSERT_TRUE(session.WaitFor(
+      [&](const Screen& s) {
+        return s.Row(5).substr(25, title.size()) == title && IsClock(ClockAt(s, 18, 25));
+      },
+      &screen))
+      << screen.Plain();
+  const std::u32string first = ClockAt(screen, 18, 25);
+  ASSERT_TRUE(session.WaitFor(
+      [&](const Screen& s) {
+        const std::u32string now = ClockAt(s, 18, 25);
+        return IsClock(now) && now != first;
+      },
+      &screen))
+      << screen.Plain();
+
+  session.SendKeys("Escape");
+  ASSERT_TRUE(session.WaitFor([&](const Screen& s) { return SameScreen(s, before); }, &screen))
+      << screen.Plain();
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+TEST(DeskTools, CalculatorAddsTenPercent) {
+  TmuxSession session;
+  ASSERT_TRUE(session.Started());
+  Screen before;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &before)) << before.Plain();
+
+  session.SendKeys("F3");
+  Screen screen;
+  // The tape is columns 18-33 of rows 5-15, the field its bottom line; the clock on row 16.
+  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return IsClock(ClockAt(s, 16, 33)); }, &screen))
+      << screen.Plain();
+  session.SendKeys("200+10%", true);
+  ASSERT_TRUE(session.WaitFor(
+      [](const Screen& s) { return s.Row(15).substr(17, 12) == U"      220.00"; }, &screen))
+      << screen.Plain();
+  EXPECT_EQ(screen.Row(14).substr(17, 12), U"       20.00");
+
+  session.SendKeys("Escape");
+  ASSERT_TRUE(session.WaitFor([&](const Screen& s) { return SameScreen(s, before); }, &screen))
+      << screen.Plain();
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+}  // namespace
