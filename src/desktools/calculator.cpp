@@ -92,19 +92,16 @@ TextLine CalcFieldText(double Value) {
   return InsertCommas(text);
 }
 
-// A tape line within the tape's width less one column, so that its line end never
-// follows a wrap: leading blanks go first, then the commas, then the end is cut.
-TextLine FitTape(TextLine text) {
-  constexpr std::size_t kFit = kTapeCols - 1;
-  while (text.size() > kFit && text.front() == ' ')
+// A tape line within the tape's width: leading blanks go first, then the commas, then
+// the end is cut. A line that fills the width has been ended by its wrap.
+void WriteTapeLine(TextLine text) {
+  constexpr std::size_t kWidth = kTapeCols;
+  while (text.size() > kWidth && text.front() == ' ')
     text.erase(0, 1);
-  if (text.size() > kFit) text = RemoveCommas(text);
-  if (text.size() > kFit) text.resize(kFit);
-  return text;
-}
-
-void WriteTapeLine(const TextLine& text) {
-  WriteLine(FitTape(text));
+  if (text.size() > kWidth) text = RemoveCommas(text);
+  if (text.size() > kWidth) text.resize(kWidth);
+  WriteText(text);
+  if (text.size() < kWidth) WriteLine();
 }
 
 // The tape moves up one line past the number, which stays on it, and shows "Error".
