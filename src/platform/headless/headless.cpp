@@ -356,8 +356,18 @@ bool BackendPrinterWrite(std::string_view bytes) {
   return true;
 }
 
+namespace {
+bool nextJobEndFails = false;  // set by HeadlessFailNextPrintJobEnd, used once
+}  // namespace
+
+void HeadlessFailNextPrintJobEnd() {
+  nextJobEndFails = true;
+}
+
 bool BackendPrinterClose() {
   if (state.jobOpen) ++state.printJobs;
   state.jobOpen = false;
-  return !state.options.printerFails;
+  const bool endFails = nextJobEndFails;
+  nextJobEndFails = false;
+  return !state.options.printerFails && !endFails;
 }

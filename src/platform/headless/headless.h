@@ -71,3 +71,6 @@ const ScreenImage& HeadlessExhaustedScreen();
 // The screen as it was when the command interpreter last started.
 const ScreenImage& HeadlessShellScreen();
 void HeadlessSetPrinterStatus(std::uint8_t status);
+// The next print job's end fails although its writes went through, as when lp ends
+// with an error after reading its text.
+void HeadlessFailNextPrintJobEnd();

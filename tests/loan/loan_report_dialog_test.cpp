@@ -1,0 +1,201 @@
+// The report's dialogs and its failures: every way to cancel, the overwrite
+// question, the printer not ready, and the output errors with their texts.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "loan/loan_report_fixture.h"
+
+namespace {
+
+constexpr char kNamesPrompt[] = "Print Lender and Borrower Names? :";
+
+// The files of the run's directory that the report may have made.
+std::vector<std::string> ReportFiles(const ScheduleRun& run) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(run.Dir())) {
+    const std::string name = entry.path().filename().string();
+    if (name != "Zentavo2.DAT" && name != "OLD.TXT") names.push_back(name);
+  }
+  return names;
+}
+
+TEST(LoanReportDialogTest, CancelWritesNothingAndTheNextPAsksAgain) {
+  struct Case {
+    const char* name;
+    std::string keys;  // after the first P
+  };
+  const Case cases[] = {
+      {"Esc at the names prompt", "{Esc}"},
+      {"Esc in the lender's name", "{Right}{Enter}Bank{Esc}"},
+      {"Esc in the borrower's name", "{Right}{Enter}Bank{Enter}{Esc}"},
+      {"Esc in the purpose", "{Right}{Enter}Bank{Enter}Me{Enter}{Esc}"},
+      {"Esc in the device choice", "{Enter} {Esc}"},
+      {"Esc in the file name", "{Enter} {Enter}new.txt{Esc}"},
+      {"an empty file name", "{Enter} {Enter}{Enter}"},
+      {"No to overwrite", "{Enter} {Enter}old.txt{Enter}{Enter}"},
+      {"Esc to overwrite", "{Enter} {Enter}old.txt{Enter}{Right}{Esc}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScheduleRun run;
+    run.WriteFile("OLD.TXT", "old");
+    run.Run("P" + c.keys + "{Snap}P{Snap}{Esc}{Esc}");
+    EXPECT_TRUE(run.Left());
+    ASSERT_EQ(run.SnapCount(), 2u);
+    // Back on the schedule with its legend, then the names prompt once more.
+    EXPECT_FALSE(ShowsText(run.Snap(0), kNamesPrompt));
+    EXPECT_TRUE(ShowsText(run.Snap(0), " P to Print "));
+    EXPECT_TRUE(ShowsText(run.Snap(1), kNamesPrompt));
+    EXPECT_TRUE(ReportFiles(run).empty());
+    EXPECT_EQ(run.ReadFile("OLD.TXT"), "old");
+    EXPECT_EQ(run.PrinterOutput(), "");
+  }
+}
+
+TEST(LoanReportDialogTest, NamesAreKeptForTheNextReport) {
+  ScheduleRun run;
+  run.Run("P{Right}{Enter}First Bank{Enter}Me{Enter}House{Enter}{Esc}P{Right}{Enter}{Snap}");
+  EXPECT_TRUE(ShowsText(run.Snap(0), "Lending Institution's Name :First Bank_"));
+}
+
+TEST(LoanReportDialogTest, ExistingFileBlinksAndYesReplacesIt) {
+  ScheduleRun run;
+  run.WriteFile("OLD.TXT", "old");
+  run.Run("P{Enter} {Enter}old.txt{Enter}{Snap}{Right}{Enter}{Esc}");
+  EXPECT_TRUE(run.Left());
+  const ScreenImage& question = run.Snap(0);
+  EXPECT_TRUE(ShowsText(question, "Please Enter The Disk File Name :OLD.TXT"));
+  EXPECT_TRUE(ShowsText(question, "Disk File Exists!  Overwrite old file? :No  Yes"));
+  const std::string row = ScreenRowText(question, 20);
+  const int col = static_cast<int>(row.find("Disk")) + 1;  // box characters are one cell
+  ASSERT_GT(col, 0);
+  EXPECT_NE(ScreenAttrAt(question, 20, col) & 0x80, 0) << "Disk File Exists! blinks";
+  EXPECT_EQ(ScreenAttrAt(question, 20, col + 20) & 0x80, 0) << "the question does not";
+  EXPECT_EQ(run.Bells(), 2);  // the warning, then the last page's beep after P
+  EXPECT_EQ(run.ReadFile("OLD.TXT").rfind("Present Value of the Loan", 0), 0u);
+}
+
+TEST(LoanReportDialogTest, FileNameIsCapitalsOfAtMost14Characters) {
+  ScheduleRun run;
+  run.Run("P{Enter} {Enter}abcdefghij.txtx{Enter}{Esc}");
+  EXPECT_TRUE(run.Left());
+  EXPECT_TRUE(run.HasFile("ABCDEFGHIJ.TXT"));
+  EXPECT_EQ(run.Bells(), 2);  // the refused fifteenth character, the last page's beep
+}
+
+TEST(LoanReportDialogTest, PrinterNotReadyShowsTheSamePageAgain) {
+  // Three pages from March; P on the first page moves on to the next one when
+  // the page is printed, and stays when the printer is busy.
+  const LoanCase loan{10000, 322.67, 10, 36, 3, 1990};
+  HeadlessOptions busy;
+  busy.printerStatus = 0;
+  ScheduleRun notReady(busy);
+  notReady.Run("P{Enter}{Enter}{Snap}", loan);
+  ScheduleRun ready;
+  ready.Run("P{Enter}{Enter}{Snap}", loan);
+  EXPECT_EQ(ScreenRowText(notReady.Snap(0), 10).substr(3, 8), "Mar 1990");
+  EXPECT_EQ(ScreenRowText(ready.Snap(0), 10).substr(3, 8), "Jan 1991");
+  EXPECT_EQ(notReady.PrinterOutput(), "");
+  EXPECT_EQ(notReady.Bells(), 0);
+  EXPECT_FALSE(ShowsText(notReady.Snap(0), "The problem is"));
+}
+
+struct ErrorCase {
+  const char* name;
+  HeadlessOptions options;
+  std::string keys;   // after P and No to the names
+  std::string title;  // the schedule's legend while the box shows
+  std::string first;  // the box's first two lines
+  std::string second;
+  std::string problem;  // the I/O error text
+};
+
+TEST(LoanReportDialogTest, OutputErrorsShowTheirBoxAndTheNextPAsksAgain) {
+  HeadlessOptions failing;
+  failing.printerFails = true;
+  HeadlessOptions noPaper;
+  noPaper.printerStatus = PrinterBits::NotBusy | PrinterBits::Selected | PrinterBits::OutOfPaper;
+  const std::string file[] = {"A file output error has occurred", "Please check your disk drive"};
+  const std::string printer[] = {"A problem has occurred with your",
+                                 "printer.  Please check the printer."};
+  const ErrorCase cases[] = {
+      {"a directory",
+       {},
+       " {Enter}sub{Enter}",
+       " P to Print ",
+       file[0],
+       file[1],
+       "File Access Denied."},
+      {"a missing directory",
+       {},
+       " {Enter}nodir/r.txt{Enter}",
+       " P to Print ",
+       file[0],
+       file[1],
+       "Path Not Found."},
+      {"a full disk",
+       {},
+       " {Enter}full.txt{Enter}",
+       " Dumping Data To FULL.TXT ",
+       file[0],
+       file[1],
+       "Disk Write Error."},
+      {"a failing print job", failing, "{Enter}", " Dumping Data To PRN ", printer[0], printer[1],
+       "Device Write Fault."},
+      {"a printer out of paper", noPaper, "{Enter}", " P to Print ", printer[0], printer[1],
+       "Printer Out Of Paper"},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScheduleRun run(c.options);
+    std::filesystem::create_directory(run.Dir() / "SUB");
+    std::filesystem::create_symlink("/dev/full", run.Dir() / "FULL.TXT");
+    run.Run("P{Enter}" + c.keys + "{Snap}xP{Snap}{Esc}{Esc}");
+    EXPECT_TRUE(run.Left());
+    ASSERT_EQ(run.SnapCount(), 2u);
+    const ScreenImage& box = run.Snap(0);
+    EXPECT_EQ(ScreenTextAt(box, 15, 21, 38), c.first + std::string(38 - c.first.size(), ' '));
+    EXPECT_EQ(ScreenTextAt(box, 16, 21, 38), c.second + std::string(38 - c.second.size(), ' '));
+    EXPECT_EQ(ScreenTextAt(box, 18, 21, 38).substr(0, 16 + c.problem.size()),
+              "The problem is: " + c.problem);
+    EXPECT_TRUE(ShowsText(box, " Press Any Key To Abort "));
+    EXPECT_TRUE(ShowsText(box, c.title));
+    EXPECT_TRUE(ShowsText(run.Snap(1), kNamesPrompt));
+  }
+}
+
+TEST(LoanReportDialogTest, FileFailingInTheMiddleOfAPage) {
+  ScheduleRun run;
+  // The file may grow to 900 bytes: the header fits, the page does not.
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 900;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  run.Run("P{Enter} {Enter}mid.txt{Enter}{Snap}x{Esc}");
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_TRUE(run.Left());
+  ASSERT_EQ(run.SnapCount(), 1u);
+  EXPECT_TRUE(ShowsText(run.Snap(0), "The problem is: Disk Write Error."));
+  const std::string written = run.ReadFile("MID.TXT");
+  EXPECT_EQ(written.size(), 900u);
+  EXPECT_EQ(written.find("YTD"), std::string::npos);
+}
+
+TEST(LoanReportDialogTest, FailedEndOfThePrintJobOnEscIsShown) {
+  ScheduleRun run;
+  HeadlessFailNextPrintJobEnd();
+  run.Run("P{Enter}{Enter}{Esc}{Snap}x");
+  EXPECT_TRUE(run.Left());
+  ASSERT_EQ(run.SnapCount(), 1u);
+  EXPECT_TRUE(ShowsText(run.Snap(0), "The problem is: Device Write Fault."));
+  EXPECT_EQ(run.PrinterOutput().back(), '\f');
+}
+
+}  // namespace

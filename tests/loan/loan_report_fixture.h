@@ -1,0 +1,120 @@
+// The schedule screen run headless on its own, with a key script, in a working
+// directory of its own: what the report tests drive.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/shared_state.h"
+#include "harness/harness.h"
+#include "input/console_services.h"
+#include "loan/loan_report.h"
+#include "loan/loan_state.h"
+#include "loan/schedule.h"
+#include "platform/console.h"
+#include "platform/headless/headless.h"
+#include "screen/color_setup.h"
+#include "screen/video.h"
+#include "screen/windows.h"
+
+struct LoanCase {
+  double amount = 1000;
+  double payment = 88.85;
+  double rate = 12;
+  std::int16_t months = 12;
+  std::int32_t month = 1;
+  std::int32_t year = 1990;
+};
+
+class ScheduleRun {
+ public:
+  explicit ScheduleRun(const HeadlessOptions& options = {}) : options_(options) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zentavo-report-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
+    WriteFile("Zentavo2.DAT", std::string("\x17\x01\x4F\x01", 4));
+  }
+  ~ScheduleRun() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  ScheduleRun(const ScheduleRun&) = delete;
+  ScheduleRun& operator=(const ScheduleRun&) = delete;
+
+  const std::filesystem::path& Dir() const { return dir_; }
+  void WriteFile(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+  std::string ReadFile(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  bool HasFile(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+
+  // The schedule of the loan from its first page, the script typed on it; the run
+  // ends when the screen is left or the script runs out.
+  ScheduleRun& Run(std::string_view script, const LoanCase& loan = {}) {
+    HeadlessReset(options_);
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    DetectVideo();
+    LoadSettings();
+    InitWindows(ColorSettings().TextAttribute, true);
+    SetTextAttr(ColorSettings().TextAttribute);
+    CaptureTextColors();
+    InitLoanReport();
+    LoanFormState() = LoanForm{};
+    Loan() = LoanTerms{loan.amount, loan.rate, loan.payment, loan.months, true};
+    SetStartMonth(loan.month);
+    SetStartYear(loan.year);
+    HeadlessQueueKeys(script);
+    try {
+      ShowSchedule(loan.amount, loan.payment, loan.rate, loan.months);
+      left_ = true;
+    } catch (const ScriptExhausted&) {
+      left_ = false;
+    }
+    std::filesystem::current_path(old);
+    screen_ = !left_ && HeadlessScriptExhausted() ? HeadlessExhaustedScreen() : HeadlessScreen();
+    snaps_ = HeadlessSnapshots();
+    bells_ = HeadlessBellCount();
+    printerOutput_ = HeadlessPrinterOutput();
+    printJobs_ = HeadlessPrintJobs();
+    // Nothing of this run reaches the next one.
+    InitLoanReport();
+    return *this;
+  }
+
+  bool Left() const { return left_; }
+  const ScreenImage& Screen() const { return screen_; }
+  const ScreenImage& Snap(std::size_t i) const { return snaps_.at(i); }
+  std::size_t SnapCount() const { return snaps_.size(); }
+  int Bells() const { return bells_; }
+  const std::string& PrinterOutput() const { return printerOutput_; }
+  int PrintJobs() const { return printJobs_; }
+
+ private:
+  HeadlessOptions options_;
+  std::filesystem::path dir_;
+  bool left_ = false;
+  ScreenImage screen_;
+  std::vector<ScreenImage> snaps_;
+  int bells_ = 0;
+  std::string printerOutput_;
+  int printJobs_ = 0;
+};
+
+// The screen's text, all rows, for finding a text anywhere on it.
+inline bool ShowsText(const ScreenImage& screen, std::string_view text) {
+  return ScreenText(screen).find(text) != std::string::npos;
+}
