@@ -13,8 +13,8 @@
 namespace {
 
 // The schedule of a loan as the schedule screen computes it, before any page.
-void SetUpLoan(double amount, double payment, double rate, std::int16_t months,
-               std::int16_t month, std::int16_t year) {
+void SetUpLoan(double amount, double payment, double rate, std::int16_t months, std::int16_t month,
+               std::int16_t year) {
   ScheduleState& s = Schedule();
   s = ScheduleState{};
   s.Count = months;
