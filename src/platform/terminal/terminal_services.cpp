@@ -66,6 +66,24 @@ void TakeTerminalForeground() {
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
+// How long the shell is given to end at each request, well within the time a
+// request to end the program allows.
+constexpr int kShellGraceMs = 500;
+
+// The program is asked to end while the shell runs: the request is passed on to
+// the shell. A shell that ignores it (an interactive shell ignores SIGTERM) is hung
+// up on, as when its terminal closes, and one that outlives that is killed, so that
+// it never runs on beside the shell the program was started from.
+void EndShell(pid_t shell) {
+  int exitCode = 0;
+  for (const int sig : {TerminalQuitSignal(), SIGHUP}) {
+    kill(shell, sig);
+    if (WaitForProgramFor(shell, kShellGraceMs, exitCode)) return;
+  }
+  kill(shell, SIGKILL);
+  WaitForProgramFor(shell, kShellGraceMs, exitCode);
+}
+
 }  // namespace
 
 LocalDateTime BackendNow() {
@@ -105,8 +123,11 @@ void BackendRunShell() {
   SuspendTerminal();
   EchoScreenText();
   const pid_t pid = StartProgram({ChooseShell()});
-  if (pid > 0) WaitForProgram(pid);
+  if (pid > 0 && WaitForProgram(pid) < 0 && TerminalQuitPending()) EndShell(pid);
   TakeTerminalForeground();
+  // Ending now: the terminal stays as the shell left it until it is put back as
+  // it was found.
+  if (TerminalQuitPending()) HandleTerminalEvents();
   ResumeTerminal();
   HandleTerminalEvents();
 }

@@ -30,8 +30,14 @@ constexpr std::string_view kOtherKeysOff = "\x1b[>4m";
 // Seconds a request to end may take before the program is ended at once.
 constexpr unsigned kQuitGraceSeconds = 3;
 
-constexpr std::array kQuitSignals = {SIGTERM, SIGHUP, SIGINT};
-constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Every signal that would end the program by default ends it through the same way
+// out, with the terminal put back: the requests to end, and those of the faults.
+// SIGALRM, the timer of a request to end, is one of them when none is pending; the
+// real-time signals are added when the handlers are set.
+constexpr std::array kQuitSignals = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGUSR1,
+                                     SIGUSR2, SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ,
+                                     SIGIO,   SIGPWR,  SIGSTKFLT};
+constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 
 struct Session {
   SCREEN* screen = nullptr;
@@ -46,6 +52,7 @@ Session session;
 // Read by the signal handlers.
 volatile std::sig_atomic_t quitSignal = 0;
 volatile std::sig_atomic_t resizePending = 0;
+volatile std::sig_atomic_t stopPending = 0;    // SIGTSTP came while the program had the terminal
 volatile std::sig_atomic_t wakePending = 0;    // a byte waits in the wake pipe
 volatile std::sig_atomic_t terminalOwned = 0;  // curses has the terminal in its modes
 std::array<int, 2> wakePipe = {-1, -1};
@@ -93,9 +100,48 @@ void OnQuitSignal(int sig) {
   alarm(kQuitGraceSeconds);  // the program is busy and does not come to a wait
 }
 
-void OnQuitTimeout(int) {
+void OnQuitTimeout(int sig) {
+  if (quitSignal == 0) {  // not our timer: a request to end like any other
+    OnQuitSignal(sig);
+    return;
+  }
   EmergencyRestore();
   _exit(128 + quitSignal);
+}
+
+void SetHandler(int sig, void (*handler)(int), int flags = 0) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(sig, &action, nullptr);
+}
+
+void OnStopSignal(int sig);
+
+// Async-signal-safe: the process stops as SIGTSTP would stop it, and goes on here
+// once it is continued.
+void StopNow() {
+  const int saved = errno;
+  SetHandler(SIGTSTP, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  raise(SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);  // within the handler it was blocked
+  SetHandler(SIGTSTP, OnStopSignal);
+  errno = saved;
+}
+
+// With the terminal in the program's modes the stop waits for the next key check,
+// which gives the terminal back first; otherwise it stops at once.
+void OnStopSignal(int) {
+  if (terminalOwned != 0) {
+    stopPending = 1;
+    Wake();
+    return;
+  }
+  StopNow();
 }
 
 void OnResize(int) {
@@ -127,19 +173,27 @@ void OnFatalSignal(int sig) {
   std::abort();
 }
 
-void SetHandler(int sig, void (*handler)(int), int flags = 0) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = flags;
-  sigaction(sig, &action, nullptr);
+// The requests to end, the real-time signals among them.
+void SetQuitHandlers(void (*handler)(int)) {
+  for (int sig : kQuitSignals) {
+    SetHandler(sig, handler);
+  }
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
+    SetHandler(sig, handler);
+  }
+}
+
+// A SIGTSTP that the program was started with ignored stays ignored.
+bool StopSignalIgnored() {
+  struct sigaction current {};
+  sigaction(SIGTSTP, nullptr, &current);
+  return current.sa_handler == SIG_IGN;
 }
 
 void InstallHandlers() {
-  for (int sig : kQuitSignals) {
-    SetHandler(sig, OnQuitSignal);
-  }
+  SetQuitHandlers(OnQuitSignal);
   SetHandler(SIGALRM, OnQuitTimeout);
+  if (!StopSignalIgnored()) SetHandler(SIGTSTP, OnStopSignal);
   SetHandler(SIGWINCH, OnResize, SA_RESTART);
   for (int sig : kFatalSignals) {
     SetHandler(sig, OnFatalSignal, SA_RESETHAND | SA_NODEFER);
@@ -150,10 +204,9 @@ void InstallHandlers() {
 
 void RemoveHandlers() {
   alarm(0);
-  for (int sig : kQuitSignals) {
-    SetHandler(sig, SIG_DFL);
-  }
+  SetQuitHandlers(SIG_DFL);
   SetHandler(SIGALRM, SIG_DFL);
+  if (!StopSignalIgnored()) SetHandler(SIGTSTP, SIG_DFL);
   for (int sig : kFatalSignals) {
     SetHandler(sig, SIG_DFL);
   }
@@ -212,6 +265,33 @@ void TakeNewSize() {
     resize_term(size.ws_row, size.ws_col);
   }
   RedrawWholeScreen();
+}
+
+// The terminal in the modes it had before the program took it, and taken back.
+void LeaveProgramModes() {
+  terminalOwned = 0;
+  if (!session.linuxConsole) WriteRaw(kOtherKeysOff);
+  def_prog_mode();
+  endwin();
+}
+
+void EnterProgramModes() {
+  reset_prog_mode();
+  terminalOwned = 1;
+  if (!session.linuxConsole) WriteRaw(kOtherKeysOn);
+  TakeNewSize();
+}
+
+// A stop asked for with SIGTSTP: the terminal as the shell expects it while the
+// program is stopped, and the program's modes again when it goes on.
+void StopWithTerminalRestored() {
+  if (!session.started || session.suspended) {
+    StopNow();
+    return;
+  }
+  LeaveProgramModes();
+  StopNow();
+  EnterProgramModes();
 }
 
 }  // namespace
@@ -281,10 +361,7 @@ bool TerminalStarted() {
 
 void SuspendTerminal() {
   if (!session.started || session.suspended) return;
-  terminalOwned = 0;
-  if (!session.linuxConsole) WriteRaw(kOtherKeysOff);
-  def_prog_mode();
-  endwin();
+  LeaveProgramModes();
   session.suspended = true;
   // Ctrl+C and Ctrl+\ in the other program are meant for it alone.
   SetHandler(SIGINT, SIG_IGN);
@@ -294,12 +371,9 @@ void SuspendTerminal() {
 void ResumeTerminal() {
   if (!session.started || !session.suspended) return;
   SetHandler(SIGINT, OnQuitSignal);
-  SetHandler(SIGQUIT, SIG_DFL);
-  reset_prog_mode();
+  SetHandler(SIGQUIT, OnQuitSignal);
   session.suspended = false;
-  terminalOwned = 1;
-  if (!session.linuxConsole) WriteRaw(kOtherKeysOn);
-  TakeNewSize();
+  EnterProgramModes();
 }
 
 bool TerminalSuspended() {
@@ -325,10 +399,18 @@ void HandleTerminalEvents() {
     TakeNewSize();
   }
   if (quitSignal != 0) throw TerminalQuit{quitSignal};
+  if (stopPending != 0) {
+    stopPending = 0;
+    StopWithTerminalRestored();
+  }
 }
 
 bool TerminalQuitPending() {
   return quitSignal != 0;
+}
+
+int TerminalQuitSignal() {
+  return quitSignal;
 }
 
 bool TerminalIsUtf8() {

@@ -4,14 +4,16 @@
 
 #include <string>
 
-// Thrown out of a wait when a signal (SIGTERM, SIGHUP, SIGINT) or a lost terminal
-// ends the program; the program's entry catches it and leaves normally.
+// Thrown out of a wait when a signal whose default is to end the process (SIGTERM,
+// SIGHUP, SIGINT, SIGQUIT, SIGUSR1, ...) or a lost terminal ends the program; the
+// program's entry catches it and leaves normally.
 struct TerminalQuit {
   int signal = 0;
 };
 
 // Starts curses in raw mode with the signal handlers and modifyOtherKeys mode 1;
-// false with the reason when the terminal cannot be used.
+// false with the reason when the terminal cannot be used. SIGTSTP stops the program
+// with the terminal put back, and takes it again when the program is continued.
 bool StartTerminal(std::string& problem);
 // Puts the terminal back as it was found. Does nothing when it is not started.
 void StopTerminal();
@@ -27,9 +29,11 @@ int TerminalInputFd();
 // Becomes readable when a signal arrives; HandleTerminalEvents drains it.
 int TerminalWakeFd();
 // Acts on the signals that came in: a resize takes the new size; a request to
-// end throws TerminalQuit.
+// end throws TerminalQuit; a request to stop stops the program.
 void HandleTerminalEvents();
 bool TerminalQuitPending();
+// The signal that asked the program to end; 0 when none did.
+int TerminalQuitSignal();
 
 bool TerminalIsUtf8();
 // The Linux text console, where the kernel tells the live Shift state.

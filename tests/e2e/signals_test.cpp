@@ -1,0 +1,161 @@
+// Signals on the real program in tmux: every signal that ends it, a request to end
+// while the F6 shell runs, and a stop and continue; afterwards the terminal modes.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "e2e/main_screen.h"
+#include "e2e/tmux_session.h"
+
+namespace {
+
+using e2e::Screen;
+using e2e::ShowsMainScreen;
+using e2e::TmuxSession;
+
+// The script around the program: the terminal's modes before and after it.
+constexpr const char* kModesRun =
+    "ulimit -c 0; stty -g > before; \"$0\"; echo $? > exitcode; stty -g > after; exec sleep 60";
+
+constexpr std::string_view kOtherKeysOn = "\x1b[>4;1m";
+constexpr std::string_view kOtherKeysOff = "\x1b[>4m";
+
+// What the program writes to the terminal from now on goes to out.log too.
+void LogOutput(const TmuxSession& session) {
+  const std::string log = (session.Dir() / "out.log").string();
+  session.Tmux({"pipe-pane", "-t", "z", "cat >> '" + log + "'"});
+}
+
+std::string ReadLog(const TmuxSession& session) {
+  std::ifstream in(session.Dir() / "out.log", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Whether the last modifyOtherKeys request written since the log began turned it off
+// (or on), waiting until one that does is there.
+bool OtherKeysLeft(const TmuxSession& session, bool on) {
+  const auto deadline = e2e::Clock::now() + e2e::kDeadline;
+  while (e2e::Clock::now() < deadline) {
+    const std::string log = ReadLog(session);
+    const auto lastOn = log.rfind(kOtherKeysOn);
+    const auto lastOff = log.rfind(kOtherKeysOff);
+    const bool offLast =
+        lastOff != std::string::npos && (lastOn == std::string::npos || lastOff > lastOn);
+    const bool onLast =
+        lastOn != std::string::npos && (lastOff == std::string::npos || lastOn > lastOff);
+    if (on ? onLast : offLast) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+// The normal screen and a visible cursor, as tmux sees the pane.
+std::string ScreenModes(const TmuxSession& session) {
+  return session.Tmux({"display-message", "-p", "-t", "z", "#{alternate_on} #{cursor_flag}"}).out;
+}
+
+// The first child of a process; -1 when it has none.
+pid_t ChildOf(pid_t parent) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string text;
+    if (!std::getline(stat, text)) continue;
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream fields(text.substr(close + 2));
+    std::string state;
+    long ppid = 0;
+    if (fields >> state >> ppid && ppid == parent) {
+      return static_cast<pid_t>(std::stol(entry.path().filename().string()));
+    }
+  }
+  return -1;
+}
+
+// True while the process runs: it exists and has not ended (a zombie has).
+bool Running(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text;
+  if (!std::getline(stat, text)) return false;
+  const auto close = text.rfind(')');
+  return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+}
+
+TEST(Signals, EverySignalThatEndsTheProgramPutsTheTerminalBack) {
+  for (const int signal : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPROF, SIGRTMIN + 1}) {
+    TmuxSession session({}, kModesRun);
+    ASSERT_TRUE(session.Started());
+    Screen screen;
+    ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+    LogOutput(session);
+    const pid_t pid = session.ProgramPid();
+    ASSERT_GT(pid, 0);
+    kill(pid, signal);
+    EXPECT_EQ(session.WaitForExitCode(), 128 + signal) << signal;
+    EXPECT_EQ(session.WaitForFile("after"), session.WaitForFile("before")) << signal;
+    EXPECT_EQ(ScreenModes(session), "0 1\n") << signal;
+    EXPECT_TRUE(OtherKeysLeft(session, false)) << signal;
+  }
+}
+
+TEST(Signals, EndingWhileTheShellRunsEndsTheShellToo) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    TmuxSession session({"SHELL=/bin/sh"}, kModesRun);
+    ASSERT_TRUE(session.Started());
+    Screen screen;
+    ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+    const pid_t pid = session.ProgramPid();
+    ASSERT_GT(pid, 0);
+    session.SendKeys("F6");
+    ASSERT_TRUE(session.WaitFor(
+        [](const Screen& s) {
+          return s.Plain().find("Type EXIT to return to Zentavo II") != std::string::npos &&
+                 !ShowsMainScreen(s);
+        },
+        &screen))
+        << screen.Plain();
+    const pid_t shell = ChildOf(pid);
+    ASSERT_GT(shell, 0);
+    kill(pid, signal);
+    EXPECT_EQ(session.WaitForExitCode(), 128 + signal) << signal;
+    EXPECT_FALSE(Running(shell)) << signal;
+    EXPECT_EQ(session.WaitForFile("after"), session.WaitForFile("before")) << signal;
+    EXPECT_EQ(ScreenModes(session), "0 1\n") << signal;
+  }
+}
+
+TEST(Signals, StopPutsTheTerminalBackAndContinueTakesItAgain) {
+  // A shell with job control, so that the stopped program's shell goes on: it notes
+  // the modes while the program is stopped, then waits for "go" to continue it.
+  TmuxSession session({},
+                      "stty -g > before; set -m; \"$0\"; echo $? > stopcode; stty -g > during; "
+                      "while [ ! -e go ]; do sleep 0.05; done; fg; echo $? > exitcode; "
+                      "exec sleep 60");
+  ASSERT_TRUE(session.Started());
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  LogOutput(session);
+  const pid_t pid = session.ProgramPid();
+  ASSERT_GT(pid, 0);
+  kill(pid, SIGTSTP);
+  ASSERT_EQ(session.WaitForFile("stopcode"), std::to_string(128 + SIGTSTP));
+  EXPECT_EQ(session.WaitForFile("during"), session.WaitForFile("before"));
+  EXPECT_EQ(ScreenModes(session), "0 1\n");
+  EXPECT_TRUE(OtherKeysLeft(session, false));
+
+  std::ofstream(session.Dir() / "go") << "go\n";
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  EXPECT_TRUE(OtherKeysLeft(session, true));
+  session.SendKeys("Down");
+  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return e2e::BarItem(s) == 2; }, &screen))
+      << screen.Plain();
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+}  // namespace
