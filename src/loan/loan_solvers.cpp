@@ -1,6 +1,7 @@
 #include "loan/loan_solvers.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "numbers/real_math.h"
 
@@ -108,4 +109,17 @@ double TotalInterest(const LoanTerms& Terms) {
     total += interest;
   }
   return total;
+}
+
+void ComputeSchedule(ScheduleState& State, double Amount, double Payment) {
+  double balance = Amount;
+  double payment = Payment;
+  for (int k = 1; k <= State.Count && k <= kMaxPayments; ++k) {
+    const std::size_t slot = static_cast<std::size_t>(k - 1);
+    State.RemainingPrincipal[slot] = balance;
+    if (balance <= payment) payment = State.MonthlyRate * balance + balance;
+    State.InterestPart[slot] = State.MonthlyRate * balance;
+    State.PrincipalPart[slot] = payment - State.InterestPart[slot];
+    balance -= State.PrincipalPart[slot];
+  }
 }

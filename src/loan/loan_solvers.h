@@ -56,3 +56,9 @@ double RepayingPayment(double Amount, double MonthlyRate, std::int32_t Count);
 // The sum of the monthly interest when the regular payment is paid every month, with
 // nothing rounded and the last payment not adjusted; 0 for no payments.
 double TotalInterest(const LoanTerms& Terms);
+
+// Every payment of the loan into the state's arrays, for its Count and MonthlyRate:
+// the principal owed before each, its interest and its principal part. The payment
+// that finds the balance at or below the regular payment pays off the balance and its
+// interest, and so does every later one. Nothing is rounded.
+void ComputeSchedule(ScheduleState& State, double Amount, double Payment);

@@ -7,6 +7,7 @@
 #include "input/amount_text.h"
 #include "input/console_services.h"
 #include "loan/loan_report.h"
+#include "loan/loan_solvers.h"
 #include "loan/loan_state.h"
 #include "platform/console.h"
 #include "screen/color_setup.h"
@@ -107,19 +108,6 @@ TextLine PaymentLineText(int k, std::int32_t Month, std::int32_t Year) {
   line += "         ";
   line += FormatAmount(s.InterestPart[slot], 9, 2);
   return CutToLine(line);
-}
-
-void ComputeSchedule(ScheduleState& State, double Amount, double Payment) {
-  double balance = Amount;
-  double payment = Payment;
-  for (int k = 1; k <= State.Count && k <= kMaxPayments; ++k) {
-    const std::size_t slot = Slot(k);
-    State.RemainingPrincipal[slot] = balance;
-    if (balance <= payment) payment = State.MonthlyRate * balance + balance;
-    State.InterestPart[slot] = State.MonthlyRate * balance;
-    State.PrincipalPart[slot] = payment - State.InterestPart[slot];
-    balance -= State.PrincipalPart[slot];
-  }
 }
 
 void ShowSchedule(double Amount, double Payment, double AnnualRate, std::int16_t Count) {

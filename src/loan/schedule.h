@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "input/text_line.h"
+#include "loan/loan_solvers.h"  // ComputeSchedule, for the screen and the report
 
 // MonthNames[Month - 1] for Month 1..12.
 inline constexpr std::array<std::string_view, 12> MonthNames = {
@@ -25,14 +26,6 @@ TextLine ScheduleGap();
 // Payment k's line (k from 1): the month's name, the year, then its remaining
 // principal, principal part and interest part as amounts.
 TextLine PaymentLineText(int k, std::int32_t Month, std::int32_t Year);
-
-struct ScheduleState;
-
-// Every payment of the loan into the state's arrays, for its Count and MonthlyRate:
-// the principal owed before each, its interest and its principal part. The payment
-// that finds the balance at or below the regular payment pays off the balance and its
-// interest, and so does every later one. Nothing is rounded.
-void ComputeSchedule(ScheduleState& State, double Amount, double Payment);
 
 // The schedule screen over the lower part of the loan form, one calendar year of
 // payments a page, until Esc. Count is the term as entered: years are turned into

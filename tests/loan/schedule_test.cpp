@@ -1,4 +1,5 @@
 #include "loan/schedule.h"
+#include "loan/loan_solvers.h"
 
 #include <gtest/gtest.h>
 
