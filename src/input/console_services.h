@@ -1,4 +1,25 @@
 // Keyboard, cursor, display, printer and speaker services used by every screen.
+//
+// Reading keys. Every call takes keys from the one type-ahead buffer, where a key is a
+// character and a scan code; an extended key (a function or cursor key) has character 0.
+// The calls differ in whether they wait for a key, and in how an extended key comes:
+//
+//   ReadKeyPress    BIOS keystroke status and read  no wait  one read: Extended, Key = scan
+//   BiosReadKey     BIOS read keystroke             waits    one read: ch 0 and the scan
+//   PollKey         DOS direct console input        no wait  two reads: false, then the scan
+//   ReadConsoleKey  the console's read-a-key        waits    two reads: 0, then the scan
+//     (DosReadKey)
+//
+// Scan is the key's scan code. BiosReadKey and DosReadKey are in platform/keyboard.h,
+// ReadConsoleKey in platform/console.h. The two-read calls share the pending scan code,
+// so they may be mixed. A check that finds no key first shows the screen and idles
+// briefly (the terminal sleeps until input, a resize, a signal or the next whole second
+// once the screen stands still), so a loop that asks until a key comes does not spin;
+// FlushKeyboard never waits.
+//
+// A new screen reads its keys with ReadKeyPress, called until it reports one: F3 and "="
+// stay apart, and no key needs a second read. PollKey serves the waits for any key and the
+// loops that compare codes alone, where a function key's second byte is what counts.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +34,7 @@ struct KeyPress {
 bool ReadKeyPress(std::uint8_t& Key, bool& Extended);
 // Direct console input without waiting; an extended key arrives in two calls.
 bool PollKey(std::uint8_t& Key);
+// Drops the keys typed ahead, without waiting.
 void FlushKeyboard();
 
 bool IsMonochrome();

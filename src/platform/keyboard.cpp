@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 
 #include <deque>
+#include <optional>
 
 #include "platform/backend.h"
 
@@ -16,8 +17,8 @@ constexpr int kIdleWaitMs = 20;
 
 std::deque<TypedKey> typeAhead;
 std::uint8_t shiftFlags = 0;
-std::uint8_t pendingScan = 0;
-bool scanPending = false;
+// The scan code of an extended key whose 0 a two-read call has delivered.
+std::optional<std::uint8_t> pendingScan;
 
 }  // namespace
 
@@ -44,25 +45,23 @@ std::uint8_t BiosShiftFlags() {
 }
 
 std::uint8_t DosReadKey() {
-  if (scanPending) {
-    scanPending = false;
-    return pendingScan;
+  if (pendingScan) {
+    const std::uint8_t scan = *pendingScan;
+    pendingScan.reset();
+    return scan;
   }
-  BiosKey key = BiosReadKey();
-  if (key.ch == 0) {
-    pendingScan = key.scan;
-    scanPending = true;
-  }
+  const BiosKey key = BiosReadKey();
+  if (key.ch == 0) pendingScan = key.scan;
   return key.ch;
 }
 
 bool DosDirectInput(std::uint8_t& ch) {
-  if (!scanPending && !BiosKeyAvailable(true)) {
+  if (!pendingScan && !BiosKeyAvailable(true)) {
     ch = 0;
     return false;
   }
   // The 0 of an extended key reads as no character; its scan code, next, as one.
-  const bool scanCode = scanPending;
+  const bool scanCode = pendingScan.has_value();
   ch = DosReadKey();
   return scanCode || ch != 0;
 }
@@ -70,6 +69,5 @@ bool DosDirectInput(std::uint8_t& ch) {
 void ResetKeyboard() {
   typeAhead.clear();
   shiftFlags = 0;
-  scanPending = false;
-  pendingScan = 0;
+  pendingScan.reset();
 }

@@ -1,4 +1,6 @@
 // The keyboard as the BIOS and DOS present it: keys as (character, scan code) pairs.
+// Which call delivers an extended key in one read and which in two, and which one a
+// screen should use: see the table in input/console_services.h.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +29,8 @@ inline constexpr std::uint8_t Backspace = 8, Tab = 9, Enter = 13, CtrlX = 24, Es
 inline constexpr std::uint8_t kShiftFlagBits = 0x03;
 
 // Keystroke status (int 16h, 01h). With wait, a check that finds no key shows the
-// screen and waits up to 20 ms for input first, so polling loops stay idle.
+// screen and idles first: the backend waits up to 20 ms for input, longer once the
+// screen stands still, so polling loops stay idle.
 bool BiosKeyAvailable(bool wait = true);
 // Read keystroke (int 16h, 00h): waits for a key and takes it.
 BiosKey BiosReadKey();
