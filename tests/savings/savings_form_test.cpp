@@ -202,6 +202,17 @@ TEST(SavingsFormTest, TypedCodesActAsKeysOnTheSelectors) {
   EXPECT_EQ(run.Bells(), 0);
 }
 
+TEST(SavingsFormTest, F3OpensTheCalculatorOnEveryLineAndTypedEqualsDoesNot) {
+  ProgramRun run;
+  run.Run(std::string(kAnnuity.open) + "{F3}{Snap}{Esc}{Down*4}{F3}{Snap}{Esc}{Snap}={Snap}" +
+          "{Down}{F3}{Snap}{Esc}");
+  ASSERT_EQ(run.SnapCount(), 5u);
+  for (const std::size_t i : {0u, 1u, 4u})
+    EXPECT_TRUE(RowHas(run.Snap(i), 8, " Calclulator ")) << i;
+  EXPECT_TRUE(SameScreen(run.Snap(2), run.Snap(3)));
+  EXPECT_EQ(CurrentLine(run.Snap(3)), 5);
+}
+
 TEST(SavingsFormTest, CalendarOpensOnTheMonthTheTermEnds) {
   // The program starts on 22 December 2026, so the start month is January 2027.
   struct Case {

@@ -68,7 +68,7 @@ TEST(MainMenuTest, BarMovesAndWraps) {
 
 TEST(MainMenuTest, EnterReturnsToTheMenuAsItWas) {
   ProgramRun run;
-  run.Run("{Down*2}{Snap}{Enter}{Snap}{Down}{Snap}{Enter}{Snap}");
+  run.Run("{Down*2}{Snap}{Enter}{Esc}{Snap}{Down}{Snap}{Enter}{Esc}{Snap}");
   ASSERT_EQ(run.SnapCount(), 4u);
   EXPECT_TRUE(SameScreen(run.Snap(0), run.Snap(1)));
   EXPECT_EQ(BarRow(run.Snap(1)), 9);
