@@ -1,7 +1,8 @@
 // Starts the real zentavo on a pseudo-terminal of 80 x 25 and reports what it
 // costs: the bytes of the first frame, the bytes of one move of the menu bar,
 // the bytes, wake-ups and CPU time of twenty seconds of waiting in the menu, and
-// the time from a key pressed while it waits to the screen's change.
+// the time from a key pressed while it waits to the screen's change; then the bytes of
+// one keystroke in a loan field and of one page turn of the amortization schedule.
 //
 // Usage: terminal_bench <path to zentavo> [number of moves]
 #include <poll.h>
@@ -126,6 +127,45 @@ void Send(int fd, std::string_view bytes) {
   (void)!write(fd, bytes.data(), bytes.size());
 }
 
+// The loan form, from the menu with the bar on item barItem (1 to 6): the bytes of one
+// digit typed in a field and of one page turn of the amortization schedule, each the
+// average of `keys`. Leaves the menu with the bar on the loan item.
+struct LoanBytes {
+  double keystroke = 0;
+  double pageTurn = 0;
+};
+LoanBytes MeasureLoan(int fd, int barItem, int keys) {
+  for (int i = 1; i < barItem; ++i) {
+    Send(fd, "\x1b[A");  // cursor up, to the loan item
+    ReadUntilQuiet(fd);
+  }
+  Send(fd, "\r");
+  ReadUntilQuiet(fd);
+  LoanBytes bytes;
+  long typed = 0;
+  for (int i = 0; i < keys; ++i) {
+    Send(fd, i == 0 ? "1" : "0");  // the present value grows to 10..0
+    typed += ReadUntilQuiet(fd);
+  }
+  bytes.keystroke = static_cast<double>(typed) / keys;
+  // Rate 10, 360 months, F1 on the payment line, Yes to the schedule.
+  for (std::string_view key : {"\r", "10\r", "\r", "360\r", "\x1bOP", "\x1b[C", "\r"}) {
+    Send(fd, key);
+    ReadUntilQuiet(fd);
+  }
+  long turned = 0;
+  for (int i = 0; i < keys; ++i) {
+    Send(fd, " ");
+    turned += ReadUntilQuiet(fd);
+  }
+  bytes.pageTurn = static_cast<double>(turned) / keys;
+  Send(fd, "\x1b");  // the schedule, then the form
+  ReadUntilQuiet(fd);
+  Send(fd, "\x1b");
+  ReadUntilQuiet(fd);
+  return bytes;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,6 +232,10 @@ int main(int argc, char** argv) {
     slowestMs = std::max(slowestMs, ms);
   }
 
+  // The bar went down moves times and (kLatencyKeys + 1) / 2 times, and up the rest.
+  const int downs = moves + (kLatencyKeys + 1) / 2 - kLatencyKeys / 2;
+  const LoanBytes loan = MeasureLoan(master, downs % 6 + 1, 5);
+
   Send(master, "\x11");  // Ctrl+Q: Shift+Esc, the end of the program
   int status = 0;
   bool ended = false;
@@ -227,6 +271,8 @@ int main(int argc, char** argv) {
   } else {
     std::printf("  key to screen change: no answer\n");
   }
+  std::printf("  loan field keystroke: %6.1f bytes  (average of 5; budget 100)\n", loan.keystroke);
+  std::printf("  schedule page turn:   %6.1f bytes  (average of 5)\n", loan.pageTurn);
   if (ended && WIFEXITED(status)) {
     std::printf("  Ctrl+Q ended it with exit code %d\n", WEXITSTATUS(status));
     return WEXITSTATUS(status) == 0 ? 0 : 1;
