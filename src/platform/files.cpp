@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <utility>
 
 #include "platform/io_error.h"
 
@@ -77,7 +78,8 @@ bool FollowLinks(std::string& path) {
     const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
     if (length < 0) return false;
     target.resize(static_cast<std::size_t>(length));
-    path = target.starts_with('/') ? target : DirectoryOf(path) + target;
+    if (!target.starts_with('/')) target.insert(0, DirectoryOf(path));
+    path = std::move(target);
   }
   errno = ELOOP;
   return false;
@@ -87,10 +89,12 @@ bool FollowLinks(std::string& path) {
 // usual mode of a new file (0666 less the umask); -1 on failure.
 int CreateTemporary(const std::string& target, std::string& tempName) {
   const std::string directory = DirectoryOf(target);
-  const std::string base = target.substr(directory.size());
+  const std::string prefix =
+      directory + "." + target.substr(directory.size()) + "." + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempName = directory + "." + base + "." + std::to_string(::getpid()) + "-" +
-               std::to_string(attempt) + ".tmp";
+    tempName = prefix;
+    tempName += std::to_string(attempt);
+    tempName += ".tmp";
     const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
