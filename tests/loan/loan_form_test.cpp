@@ -271,4 +271,51 @@ TEST(LoanFormTest, EscReturnsToTheMenuWithTheBarOnTheLoanItem) {
   EXPECT_TRUE(SameScreen(run.Snap(0), run.Snap(1)));
 }
 
+TEST(LoanFormTest, CalendarOpensOnTheMonthTheLoanEnds) {
+  struct Case {
+    const char* keys;  // from line 1, with the payments starting in March 1990
+    const char* month;
+  };
+  const Case cases[] = {
+      {"{Down*3}24{F2}", "March 1992"},                  // 24 months
+      {"{Down*2}{Right}{Down}2{F2}", "March 1992"},      // 2 years
+      {"{Down*2}{Right}{Down}2{Up}{F2}", "March 1992"},  // on the unit line too
+      {"{Down*3}10{Enter}{F2}", "March 1990"},           // elsewhere the start
+  };
+  for (const Case& c : cases) {
+    ProgramRun run;
+    run.Run(std::string("{Enter}{Up*2}3{Enter}1990{Enter}") + c.keys);
+    EXPECT_NE(ScreenText(run.Screen()).find(c.month), std::string::npos)
+        << c.keys << "\n"
+        << ScreenText(run.Screen());
+  }
+}
+
+TEST(LoanFormTest, HelpFormFeedAndCalculator) {
+  ProgramRun run;
+  run.Run("{Enter}{Down}{Snap}{F5}{Snap}x{F10}{Snap}{F3}{Snap}{Esc}{Snap}");
+  ASSERT_EQ(run.SnapCount(), 5u);
+  const ScreenImage& help = run.Snap(1);
+  EXPECT_EQ(ScreenTextAt(help, 3, 3, 72),
+            "       This screen allows you to solve for any of 4 unknowns involved in");
+  EXPECT_EQ(ScreenTextAt(help, 2, 38, 6), " Help ");
+  EXPECT_TRUE(SameScreen(run.Snap(0), run.Snap(2)));
+  EXPECT_EQ(run.PrinterOutput(), "\f");
+  EXPECT_FALSE(SameScreen(run.Snap(2), run.Snap(3)));  // the calculator is up
+  EXPECT_TRUE(SameScreen(run.Snap(2), run.Snap(4)));
+  EXPECT_EQ(run.Bells(), 0);
+}
+
+TEST(LoanFormTest, AfterAColourChangeTheWindowIsBuiltAfresh) {
+  ProgramRun run;
+  run.Run(
+      "{Enter}1000{Enter}12{Enter}{Esc}{F1}{Enter}{Down*7}{Enter}{Enter}{Enter}{Down}{Enter}n"
+      "{Enter}");
+  const ScreenImage& s = run.Screen();
+  EXPECT_EQ(CursorLine(s), 1);
+  EXPECT_EQ(ValueOn(s, 1), "1,000.00");  // the values stay; each line shows its own when edited
+  EXPECT_EQ(ValueOn(s, 2), "");
+  EXPECT_EQ(Loan().InterestRate, 12);
+}
+
 }  // namespace
