@@ -30,10 +30,11 @@ constexpr std::string_view kOtherKeysOff = "\x1b[>4m";
 // Seconds a request to end may take before the program is ended at once.
 constexpr unsigned kQuitGraceSeconds = 3;
 
-// Every signal that would end the program by default ends it through the same way
-// out, with the terminal put back: the requests to end, and those of the faults.
-// SIGALRM, the timer of a request to end, is one of them when none is pending; the
-// real-time signals are added when the handlers are set.
+// Each signal whose default is to end the process, other than a fault, is a request
+// to end: the program leaves its normal way, with the terminal put back. SIGALRM, the
+// timer of a request to end, is one too when none is pending; the real-time signals
+// are added when the handlers are set. A fault puts the terminal back and then ends
+// the program by its own signal.
 constexpr std::array kQuitSignals = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGUSR1,
                                      SIGUSR2, SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ,
                                      SIGIO,   SIGPWR,  SIGSTKFLT};
