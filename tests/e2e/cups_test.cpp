@@ -1,0 +1,218 @@
+// A schedule page printed through the real print system: a private cupsd of the
+// test's own (its own configuration, a socket in a temporary directory, a queue
+// whose backend writes each job to a file), the program started with CUPS_SERVER
+// and PRINTER naming them. The user's own print system is never touched. Without
+// the CUPS packages the test is skipped.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/main_screen.h"
+#include "e2e/tmux_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Clock;
+using e2e::Screen;
+using e2e::ShowsMainScreen;
+using e2e::TmuxSession;
+
+constexpr char kCupsd[] = "/usr/sbin/cupsd";
+constexpr char kLpadmin[] = "/usr/sbin/lpadmin";
+constexpr char kServerBin[] = "/usr/lib/cups";
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The private print server, ended with the test.
+class PrivateCups {
+ public:
+  PrivateCups() {
+    std::string pattern = (fs::temp_directory_path() / "zentavo-cups-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    dir_ = pattern;
+    // cupsd runs jobs as the lp user, who must reach the backend and its output.
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    for (const char* sub : {"etc", "spool", "tmp", "cache", "state", "log", "out"}) {
+      fs::create_directory(dir_ / sub);
+    }
+    fs::permissions(dir_ / "out", fs::perms::all);
+    fs::copy(kServerBin, dir_ / "serverbin",
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const fs::path backend = dir_ / "serverbin" / "backend" / "testfile";
+    std::ofstream(backend) << "#!/bin/sh\n"
+                              "if [ $# -eq 0 ]; then\n"
+                              "  echo 'direct testfile \"Unknown\" \"Test file backend\"'; exit 0\n"
+                              "fi\n"
+                              "cat \"${6:--}\" > '"
+                           << (dir_ / "out").string() << "'/job-$1.tmp && mv '"
+                           << (dir_ / "out").string() << "'/job-$1.tmp '" << (dir_ / "out").string()
+                           << "'/job-$1\n";
+    fs::permissions(backend, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    socket_ = (dir_ / "cups.sock").string();
+    std::ofstream(dir_ / "etc" / "cupsd.conf")
+        << "Listen " << socket_ << "\n"
+        << "LogLevel warn\nBrowsing No\nWebInterface No\nDefaultPolicy default\n"
+           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+           "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n"
+           "</Policy>\n";
+    std::ofstream files(dir_ / "etc" / "cups-files.conf");
+    files << "ServerRoot " << (dir_ / "etc").string() << "\nServerBin "
+          << (dir_ / "serverbin").string() << "\nDataDir /usr/share/cups\n"
+          << "StateDir " << (dir_ / "state").string() << "\nCacheDir " << (dir_ / "cache").string()
+          << "\nRequestRoot " << (dir_ / "spool").string() << "\nTempDir "
+          << (dir_ / "tmp").string() << "\nAccessLog " << (dir_ / "log" / "access_log").string()
+          << "\nErrorLog " << (dir_ / "log" / "error_log").string() << "\nPageLog "
+          << (dir_ / "log" / "page_log").string() << "\nUser lp\nGroup lp\nSystemGroup root\n";
+    files.close();
+    Start();
+  }
+  ~PrivateCups() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      int status = 0;
+      waitpid(pid_, &status, 0);
+    }
+    std::error_code ignored;
+    if (!dir_.empty()) fs::remove_all(dir_, ignored);
+  }
+  PrivateCups(const PrivateCups&) = delete;
+  PrivateCups& operator=(const PrivateCups&) = delete;
+
+  bool Running() const { return pid_ > 0 && fs::exists(socket_); }
+  const std::string& Socket() const { return socket_; }
+  std::string Log() const { return ReadAll(dir_ / "log" / "error_log"); }
+
+  bool AddQueue(const std::string& name) const {
+    return e2e::RunCommand({kLpadmin, "-h", socket_, "-p", name, "-E", "-v", "testfile:/job"})
+               .exitCode == 0;
+  }
+
+  // The bytes of the first job the backend received, once it is complete.
+  std::string WaitForJob() const {
+    const auto deadline = Clock::now() + e2e::kDeadline;
+    while (Clock::now() < deadline) {
+      for (const auto& entry : fs::directory_iterator(dir_ / "out")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("job-", 0) == 0 && entry.path().extension() != ".tmp") {
+          return ReadAll(entry.path());
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return {};
+  }
+
+ private:
+  void Start() {
+    const std::string conf = (dir_ / "etc" / "cupsd.conf").string();
+    const std::string files = (dir_ / "etc" / "cups-files.conf").string();
+    const std::string log = (dir_ / "log" / "cupsd.out").string();
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int in = open("/dev/null", O_RDONLY);
+      dup2(in, STDIN_FILENO);
+      dup2(out, STDOUT_FILENO);
+      dup2(out, STDERR_FILENO);
+      execl(kCupsd, kCupsd, "-f", "-c", conf.c_str(), "-s", files.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const auto deadline = Clock::now() + e2e::kDeadline;
+    while (pid_ > 0 && !fs::exists(socket_) && Clock::now() < deadline) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) pid_ = -1;  // it gave up
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+
+  fs::path dir_;
+  std::string socket_;
+  pid_t pid_ = -1;
+};
+
+bool Shows(const Screen& screen, const std::string& text) {
+  return screen.Plain().find(text) != std::string::npos;
+}
+
+TEST(CupsPrinting, SchedulePageReachesAPrivateQueue) {
+  if (!fs::exists(kCupsd) || !fs::exists(kLpadmin) || !fs::exists("/usr/bin/lp")) {
+    GTEST_SKIP() << "the CUPS server and clients (Debian cups-daemon, cups-client) are not "
+                    "installed";
+  }
+  if (geteuid() != 0) GTEST_SKIP() << "a private cupsd that runs jobs as lp needs root";
+  PrivateCups cups;
+  ASSERT_TRUE(cups.Running()) << cups.Log();
+  ASSERT_TRUE(cups.AddQueue("zentavo")) << cups.Log();
+
+  TmuxSession session({"CUPS_SERVER=" + cups.Socket(), "PRINTER=zentavo"},
+                      "CUPS_SERVER=\"$CUPS_SERVER\" PRINTER=zentavo \"$0\"; echo $? > exitcode");
+  ASSERT_TRUE(session.Started());
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  const auto step = [&session](const std::string& keys, const std::string& text,
+                               bool literal = false) {
+    if (!keys.empty()) session.SendKeys(keys, literal);
+    Screen now;
+    const bool shown = session.WaitFor([&text](const Screen& s) { return Shows(s, text); }, &now);
+    EXPECT_TRUE(shown) << "\"" << text << "\" after " << keys << ":\n" << now.Plain();
+    return shown;
+  };
+  // 1,000 at 12 % over 12 months from January 1990.
+  ASSERT_TRUE(step("Enter", "Loan Amortization Calculations "));
+  session.SendKeys("1000", true);
+  session.SendKeys("Enter");
+  session.SendKeys("12", true);
+  session.SendKeys("Enter");
+  session.SendKeys("Enter");
+  ASSERT_TRUE(step("12", "Term of the Loan                             : 12", true));
+  session.SendKeys("Enter");
+  session.SendKeys("Down");
+  ASSERT_TRUE(step("1", "1 = Jan etc)         : 1", true));
+  session.SendKeys("Enter");
+  ASSERT_TRUE(step("1990", ": 1990", true));
+  session.SendKeys("Enter");
+  for (int i = 0; i < 3; ++i) {
+    session.SendKeys("Up");
+  }
+  ASSERT_TRUE(step("F1", "88.85"));
+  ASSERT_TRUE(step("Right", "Yes"));
+  ASSERT_TRUE(step("Enter", "Dec 1990"));
+  ASSERT_TRUE(step("P", "Print Lender and Borrower Names? :No  Yes", true));
+  ASSERT_TRUE(step("Enter", "Direct Output To Printer"));
+  // Back on the page (shown once the page is written), then Esc ends the job with
+  // its last sheet fed.
+  session.SendKeys("Enter");
+  ASSERT_TRUE(
+      session.WaitFor([](const Screen& s) { return !Shows(s, "Direct Output To"); }, &screen))
+      << screen.Plain();
+  ASSERT_TRUE(step("Escape", "Total Interest"));
+
+  const std::string job = cups.WaitForJob();
+  EXPECT_EQ(job.rfind("Present Value of the Loan                    :  1,000.00\r\n", 0), 0u)
+      << job;
+  EXPECT_NE(job.find("\r\nJan 1990         1,000.00        78.85             10.00\r\n"),
+            std::string::npos);
+  EXPECT_NE(job.find("YTD Principal  =  1,000.00\r\n\f"), std::string::npos);
+  EXPECT_EQ(job.back(), '\f');
+  session.SendKeys("Escape");
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+}  // namespace
