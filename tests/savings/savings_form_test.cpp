@@ -302,6 +302,17 @@ TEST(SavingsFormTest, TermSolveShowsMonthsEvenWhenRefused) {
   EXPECT_EQ(run.Bells(), 1);
 }
 
+TEST(SavingsFormTest, NegativeTermShowsEmptyAndIsStoredAsZero) {
+  // A final value below the principal gives a negative number of months.
+  ProgramRun run;
+  run.Run(std::string(kInvestment.open) + "2000{Enter}10{Enter}1000{Enter}{F1}{Snap}{Enter}{Snap}");
+  ASSERT_EQ(run.SnapCount(), 2u);
+  EXPECT_EQ(Field(run.Snap(0), 4), std::string(16, ' '));
+  EXPECT_EQ(CurrentLine(run.Snap(0)), 4);
+  EXPECT_EQ(InvestmentForm().Term, 0);
+  EXPECT_EQ(run.Bells(), 0);
+}
+
 TEST(SavingsFormTest, EachLineHasItsFillInBox) {
   struct Case {
     const Screen* screen;
