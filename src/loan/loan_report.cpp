@@ -46,6 +46,15 @@ constexpr std::array<std::string_view, 7> kDeviceText = {
     " processor etc.",
 };
 
+// The report state of one schedule screen.
+struct ReportSession {
+  bool NeedDevice = true;  // no output chosen, opened and given its header yet
+  bool ReportAborted = false;
+  bool ToPrinter = true;
+  TextLine ReportName;  // "PRN" or the file name typed, in capitals
+  std::uint8_t LinesOnSheet = 0;
+  bool PrintNames = false;
+};
 ReportSession session;
 
 void WaitForKey() {
@@ -93,10 +102,6 @@ void DropOutput() {
 }
 
 }  // namespace
-
-const ReportSession& Report() {
-  return session;
-}
 
 void InitLoanReport() {
   DropOutput();

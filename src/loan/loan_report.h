@@ -6,17 +6,6 @@
 
 #include "input/text_line.h"
 
-// The report state of one schedule screen.
-struct ReportSession {
-  bool NeedDevice = true;  // no output chosen, opened and given its header yet
-  bool ReportAborted = false;
-  bool ToPrinter = true;
-  TextLine ReportName;  // "PRN" or the file name typed, in capitals
-  std::uint8_t LinesOnSheet = 0;
-  bool PrintNames = false;
-};
-const ReportSession& Report();
-
 // The report as at start-up: no output open.
 void InitLoanReport();
 

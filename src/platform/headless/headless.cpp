@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
+#include "platform/text_output.h"
 #include "platform/video_memory.h"
 
 namespace {
@@ -164,6 +165,7 @@ std::time_t StartTime() {
 }  // namespace
 
 void HeadlessReset(const HeadlessOptions& options) {
+  InitTextOutput();  // a report output left open by the run before is dropped
   state = HeadlessState{};
   state.options = options;
   ResetVideoMemory(options.monochrome);
