@@ -30,6 +30,15 @@ TEST(LoanReportOutputTest, ExampleToADiskFile) {
   EXPECT_TRUE(MatchesTextGolden(run.ReadFile("REPORT.TXT"), "loan/golden/report_example.txt"));
 }
 
+TEST(LoanReportOutputTest, ThroughTheWholeProgram) {
+  ProgramRun run;
+  run.Run(
+      "{Enter}1000{Enter}12{Enter}{Enter}12{Enter}{Down}1{Enter}1990{Enter}{Up*3}{F1}{Right}{Enter}"
+      "P{Enter} {Enter}report.txt{Enter}{Esc}{Esc}{ShiftEsc}");
+  EXPECT_TRUE(ProgramEnded(run));
+  EXPECT_TRUE(MatchesTextGolden(run.ReadFile("REPORT.TXT"), "loan/golden/report_example.txt"));
+}
+
 TEST(LoanReportOutputTest, NamesAndSeveralYearsPageByPage) {
   ScheduleRun run;
   // Names on the first page; the next page is skipped; P on the third and twice on
