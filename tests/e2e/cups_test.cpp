@@ -101,6 +101,9 @@ class PrivateCups {
     return e2e::RunCommand({kLpadmin, "-h", socket_, "-p", name, "-E", "-v", "testfile:/job"})
                .exitCode == 0;
   }
+  bool MakeDefault(const std::string& name) const {
+    return e2e::RunCommand({kLpadmin, "-h", socket_, "-d", name}).exitCode == 0;
+  }
 
   // The bytes of the first job the backend received, once it is complete.
   std::string WaitForJob() const {
@@ -150,12 +153,18 @@ bool Shows(const Screen& screen, const std::string& text) {
   return screen.Plain().find(text) != std::string::npos;
 }
 
-TEST(CupsPrinting, SchedulePageReachesAPrivateQueue) {
-  if (!fs::exists(kCupsd) || !fs::exists(kLpadmin) || !fs::exists("/usr/bin/lp")) {
-    GTEST_SKIP() << "the CUPS server and clients (Debian cups-daemon, cups-client) are not "
-                    "installed";
+// Why the test cannot run here, or empty when it can.
+std::string CupsMissing() {
+  if (!fs::exists(kCupsd) || !fs::exists(kLpadmin) || !fs::exists("/usr/bin/lp") ||
+      !fs::exists("/usr/bin/lpstat")) {
+    return "the CUPS server and clients (Debian cups-daemon, cups-client) are not installed";
   }
-  if (geteuid() != 0) GTEST_SKIP() << "a private cupsd that runs jobs as lp needs root";
+  if (geteuid() != 0) return "a private cupsd that runs jobs as lp needs root";
+  return {};
+}
+
+TEST(CupsPrinting, SchedulePageReachesAPrivateQueue) {
+  if (const std::string why = CupsMissing(); !why.empty()) GTEST_SKIP() << why;
   PrivateCups cups;
   ASSERT_TRUE(cups.Running()) << cups.Log();
   ASSERT_TRUE(cups.AddQueue("zentavo")) << cups.Log();
@@ -211,6 +220,26 @@ TEST(CupsPrinting, SchedulePageReachesAPrivateQueue) {
   EXPECT_NE(job.find("YTD Principal  =  1,000.00\r\n\f"), std::string::npos);
   EXPECT_EQ(job.back(), '\f');
   session.SendKeys("Escape");
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+// Without PRINTER or LPDEST the printer is ready when lpstat names a default
+// destination, and F10 sends its form feed there.
+TEST(CupsPrinting, F10FeedsTheDefaultDestination) {
+  if (const std::string why = CupsMissing(); !why.empty()) GTEST_SKIP() << why;
+  PrivateCups cups;
+  ASSERT_TRUE(cups.Running()) << cups.Log();
+  ASSERT_TRUE(cups.AddQueue("zentavo")) << cups.Log();
+  ASSERT_TRUE(cups.MakeDefault("zentavo")) << cups.Log();
+  TmuxSession session(
+      {"CUPS_SERVER=" + cups.Socket()},
+      "unset PRINTER LPDEST; CUPS_SERVER=\"$CUPS_SERVER\" \"$0\"; echo $? > exitcode");
+  ASSERT_TRUE(session.Started());
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  session.SendKeys("F10");
+  EXPECT_EQ(cups.WaitForJob(), "\f");
   session.SendKeys("C-q");
   EXPECT_EQ(session.WaitForExitCode(), 0);
 }

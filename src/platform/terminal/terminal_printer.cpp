@@ -133,7 +133,9 @@ bool QueueHasDefault() {
   const auto now = Clock::now();
   if (!defaultCheck.done || now - defaultCheck.at >= kDefaultAnswerKept) {
     std::string output;
-    const bool answered = CaptureProgramOutput({"lpstat", "-d"}, kLpstatTimeoutMs, output);
+    // In the C locale, so that the answer is not translated.
+    const bool answered =
+        CaptureProgramOutput({"env", "LC_ALL=C", "lpstat", "-d"}, kLpstatTimeoutMs, output);
     defaultCheck = DefaultCheck{
         true, now, answered && output.find("system default destination:") != std::string::npos};
   }
