@@ -33,6 +33,23 @@ std::string RandomStream(std::mt19937& random, int length) {
   return keys;
 }
 
+// Numbers typed into four lines in turn, so that the random keys meet forms with
+// values in them: one to six digits, sometimes with a point.
+std::string RandomValues(std::mt19937& random) {
+  std::uniform_int_distribution<int> digits(1, 6);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::string keys;
+  for (int line = 0; line < 4; ++line) {
+    const int count = digits(random);
+    for (int d = 0; d < count; ++d) {
+      keys += static_cast<char>('0' + digit(random));
+      if (d == 0 && count > 3 && digit(random) < 3) keys += '.';
+    }
+    keys += "{Enter}{Snap}";
+  }
+  return keys;
+}
+
 bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -72,8 +89,9 @@ TEST(SavingsStreamTest, RandomKeysNeverBreakTheScreens) {
     std::size_t snaps = 0;
     constexpr int kKeysPerVisit = 150;
     for (std::size_t visit = 0; visit < moves.size(); ++visit) {
-      script += std::string(moves[visit]) + "{Enter}" + RandomStream(random, kKeysPerVisit);
-      snaps += kKeysPerVisit;
+      script += std::string(moves[visit]) + "{Enter}" + RandomValues(random) +
+                RandomStream(random, kKeysPerVisit);
+      snaps += 4 + kKeysPerVisit;
       // Right closes a box still waiting for a key, or ends the field; Esc then
       // leaves the form.
       script += "{Right}{Esc}{Snap}";
