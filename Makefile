@@ -8,8 +8,11 @@ CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 PACKAGES   := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base
+FUZZ_PACKAGES := clang libclang-rt-dev
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME  ?= 180
 
-.PHONY: run test build deps clean format tidy bench sanitize install
+.PHONY: run test build deps clean format tidy bench sanitize install fuzz soak
 
 run: build
 	./$(BUILD)/zentavo
@@ -32,8 +35,23 @@ install: build
 sanitize:
 	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DZENTAVO_SANITIZE=ON -DZENTAVO_BENCH=OFF $(CMAKE_ARGS)"
 
+# libFuzzer: each target of fuzz/ for FUZZ_TIME seconds from the corpus in fuzz/corpus
+# (clang builds it in $(FUZZ_BUILD)); failing inputs land in $(FUZZ_BUILD)/fuzz/artifacts.
+fuzz:
+	@./cmake/check-packages.sh $(PACKAGES) $(FUZZ_PACKAGES)
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DZENTAVO_FUZZ=ON -DBUILD_TESTING=OFF -DZENTAVO_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target program_fuzz key_decoder_fuzz
+	./fuzz/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_TIME)
+
 bench: build
 	./$(BUILD)/bench/terminal_bench ./$(BUILD)/zentavo
+
+# Random keys over every screen for SOAK_TIME seconds; memory, descriptors, children
+# and the slowest key-to-screen time.
+SOAK_TIME ?= 180
+soak: build
+	./$(BUILD)/bench/soak_bench ./$(BUILD)/zentavo $(SOAK_TIME)
 
 deps:
 	@./cmake/check-packages.sh $(PACKAGES)
@@ -45,4 +63,4 @@ tidy: build
 	clang-tidy -p $(BUILD) --quiet $$(git ls-files 'src/*.cpp')
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan $(FUZZ_BUILD)

@@ -142,8 +142,10 @@ bool LoadSettings() {
   std::array<std::uint8_t, kSettingsSize> bytes{};
   if (ReadExactFile(kSettingsFile, bytes) != 0) return false;
   // The dialog never writes text in its own background colour, which would show a
-  // blank screen: such a file is damaged.
+  // blank screen, nor blinking text, which the highlight could not give back to a
+  // menu item it leaves: such a file is damaged.
   if ((bytes[0] & 0x0F) == ((bytes[0] >> 4) & 0x07)) return false;
+  if ((bytes[0] & 0x80) != 0) return false;
   settings.TextAttribute = bytes[0];
   settings.ScreenBorderColor = bytes[1];
   settings.WindowBorderAttribute = bytes[2];

@@ -28,7 +28,7 @@ std::uint8_t PickColor(std::uint8_t Highest);
 void ColorSetupDialog();
 
 // Reads the settings file; false, with the colours unchanged, when there is no file of
-// exactly four bytes that can be read, or when its text colour is its background.
+// exactly four bytes that can be read, or when its text colour is its background or blinks.
 bool LoadSettings();
 // Writes the colours to the settings file; a failure leaves the old file as it was
 // and is not reported.

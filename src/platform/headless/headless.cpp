@@ -34,6 +34,8 @@ struct HeadlessState {
   ScreenImage shellScreen;
   bool exhausted = false;
   ScreenImage exhaustedScreen;  // the screen when the program waited past the script
+  std::size_t keysTaken = 0;
+  HeadlessWaitHook waitHook = nullptr;
 };
 HeadlessState state;
 
@@ -197,6 +199,28 @@ void HeadlessQueueKeys(std::string_view script) {
   }
 }
 
+void HeadlessQueueKey(BiosKey key, bool shift) {
+  ScriptEvent e;
+  e.key = key;
+  e.shift = shift;
+  state.script.push_back(e);
+}
+
+void HeadlessQueueWait(long ms) {
+  ScriptEvent e;
+  e.kind = ScriptEvent::Kind::Wait;
+  e.ms = ms;
+  state.script.push_back(e);
+}
+
+std::size_t HeadlessKeysTaken() {
+  return state.keysTaken;
+}
+
+void HeadlessSetWaitHook(HeadlessWaitHook hook) {
+  state.waitHook = hook;
+}
+
 bool HeadlessScriptDone() {
   for (const ScriptEvent& e : state.script) {
     if (e.kind != ScriptEvent::Kind::Snap) return false;
@@ -285,6 +309,7 @@ bool BackendIsMonochrome() {
 void BackendPresent() {}
 
 bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
+  if (waitMs > 0 && state.waitHook != nullptr) state.waitHook();
   while (true) {
     if (state.script.empty()) {
       if (waitMs > 0) {
@@ -317,6 +342,7 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
         key = next.key;
         shift = next.shift;
         state.script.pop_front();
+        ++state.keysTaken;
         return true;
     }
   }

@@ -40,6 +40,17 @@ void HeadlessReset(const HeadlessOptions& options = {});
 // Throws std::invalid_argument on an unknown name.
 void HeadlessQueueKeys(std::string_view script);
 bool HeadlessScriptDone();  // every key and wait of the script has been used
+// A key or a wait appended to the script directly, without script notation.
+void HeadlessQueueKey(BiosKey key, bool shift = false);
+void HeadlessQueueWait(long ms);
+// The keys the program has taken from the script in this run.
+std::size_t HeadlessKeysTaken();
+// Called each time the program waits for a key (a check that may wait), before the
+// script's next event is taken: the fuzz target checks the screen there. A hook may
+// throw ScriptExhausted to end the run as if the script had run out. HeadlessReset
+// clears it.
+using HeadlessWaitHook = void (*)();
+void HeadlessSetWaitHook(HeadlessWaitHook hook);
 
 // A screen image: 25 rows of 80 characters and attributes, with the cursor.
 struct ScreenImage {
