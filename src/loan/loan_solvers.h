@@ -46,7 +46,7 @@ struct RateSearch {
 
 // The annual rate at which Count monthly payments of Payment repay Amount, found by
 // stepping the monthly rate and halving the step each time the search turns from
-// rising to falling.
+// rising to falling. A Count below 1 has no rate and counts as Negative.
 RateSearch SearchRate(double Amount, double Payment, std::int32_t Count);
 
 // The payment that repays Amount in Count months at MonthlyRate; at a rate of 0 the

@@ -197,6 +197,12 @@ TEST(LoanFormTest, ATermAboveThreeHundredSixtyIsOnlyShown) {
   EXPECT_EQ(ValueOn(s, 9), "");                       // no total
   EXPECT_EQ(ScreenAttrAt(s, 9, kValueCol), kNormal);  // and no offer
   EXPECT_EQ(CursorLine(s), 4);
+
+  // Leaving the term line then refuses it.
+  ProgramRun leave;
+  leave.Run("{Enter}1000{Enter}12{Enter}{Enter}{Enter}10.01{Up}{F1}{Enter}");
+  EXPECT_EQ(ScreenTextAt(leave.Screen(), 11, 21, 33), "The Number Of Payments may not be");
+  EXPECT_EQ(leave.Bells(), 1);
 }
 
 TEST(LoanFormTest, RefusedInputsShowTheirBox) {
