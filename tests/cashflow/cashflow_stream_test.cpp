@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <random>
-#include <regex>
 #include <string>
 
 #include "harness/harness.h"
@@ -37,7 +36,6 @@ bool OnMainMenu(const ScreenImage& s) {
 }
 
 TEST(CashFlowStreamTest, RandomKeysNeverBreakTheScreens) {
-  const std::regex notANumber("\\b(nan|inf)\\b", std::regex::icase);
   for (const unsigned seed : {1u, 2u, 3u, 4u}) {
     std::mt19937 random(seed);
     std::string script = "{Down*4}";
@@ -61,8 +59,8 @@ TEST(CashFlowStreamTest, RandomKeysNeverBreakTheScreens) {
     ASSERT_EQ(run.SnapCount(), snaps) << "seed " << seed;
     for (std::size_t i = 0; i < snaps; ++i) {
       const std::string text = ScreenText(run.Snap(i));
-      EXPECT_FALSE(std::regex_search(text, notANumber)) << "seed " << seed << ", key " << i << "\n"
-                                                        << text;
+      EXPECT_FALSE(ShowsNotANumber(run.Snap(i))) << "seed " << seed << ", key " << i << "\n"
+                                                 << text;
     }
     for (const std::size_t i : menuSnaps) {
       EXPECT_TRUE(OnMainMenu(run.Snap(i))) << "seed " << seed << ", snap " << i << "\n"

@@ -189,6 +189,22 @@ std::string FirstDifference(const std::string& golden, const std::string& actual
                                        << actual;
 }
 
+bool ShowsNotANumber(const ScreenImage& image) {
+  std::string lower = ScreenText(image);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
+  for (const std::string_view word : {"nan", "inf"}) {
+    for (std::size_t at = lower.find(word); at != std::string::npos;
+         at = lower.find(word, at + 1)) {
+      const bool before = at > 0 && isLetter(lower[at - 1]);
+      const bool after = at + word.size() < lower.size() && isLetter(lower[at + word.size()]);
+      if (!before && !after) return true;
+    }
+  }
+  return false;
+}
+
 std::string ReadableBytes(std::string_view bytes) {
   std::string out;
   for (const char ch : bytes) {

@@ -102,6 +102,10 @@ struct ScreenRect {
 ::testing::AssertionResult OutsideUnchanged(const ScreenImage& before, const ScreenImage& after,
                                             const ScreenRect& region);
 
+// True when "nan" or "inf" stands on the screen as a word of its own, in any case:
+// a value that is not a number reached the screen.
+bool ShowsNotANumber(const ScreenImage& image);
+
 // Report bytes made readable and exact: CR, LF and FF show as <CR>, <LF> and <FF>
 // (an LF also ends the text line), other control and non-ASCII bytes as <xHH>, and
 // "<" as "<<". Two texts are equal exactly when their bytes are.

@@ -56,4 +56,26 @@ TEST(HarnessTest, ReadableBytes) {
     EXPECT_EQ(ReadableBytes(c.bytes), c.readable) << c.readable;
 }
 
+TEST(HarnessTest, ShowsNotANumber) {
+  struct Case {
+    std::string text;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"1,0 nan 2", true},
+      {":-INF", true},
+      {"-nan(ind)", true},
+      {"Inf.", true},
+      {"information, finance", false},
+      {"Dinant", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    HeadlessReset();
+    ScreenImage image = HeadlessScreen();
+    image.chars.replace(0, c.text.size(), c.text);
+    EXPECT_EQ(ShowsNotANumber(image), c.shown) << c.text;
+  }
+}
+
 }  // namespace

@@ -50,33 +50,11 @@ std::string RandomValues(std::mt19937& random) {
   return keys;
 }
 
-bool IsLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// "nan" or "inf" standing as a word of its own, in any case.
-bool ShowsNotANumber(const std::string& text) {
-  std::string lower = text;
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  for (const std::string word : {"nan", "inf"}) {
-    for (std::size_t at = lower.find(word); at != std::string::npos;
-         at = lower.find(word, at + 1)) {
-      const bool before = at > 0 && IsLetter(lower[at - 1]);
-      const bool after = at + word.size() < lower.size() && IsLetter(lower[at + word.size()]);
-      if (!before && !after) return true;
-    }
-  }
-  return false;
-}
-
 bool OnMainMenu(const ScreenImage& s, int barRow) {
   return ScreenTextAt(s, 1, 35, 12) == " Zentavo II " && ScreenAttrAt(s, barRow, 26) == 0x71;
 }
 
 TEST(SavingsStreamTest, RandomKeysNeverBreakTheScreens) {
-  ASSERT_TRUE(ShowsNotANumber("1,0 nan 2") && ShowsNotANumber(":-INF") &&
-              !ShowsNotANumber("information, finance"));
   // Investment, annuity, withdrawals, twice over: the keys that move the bar there
   // from the item chosen before, and the row of the item.
   const std::array<const char*, 6> moves = {"{Down}", "{Down}", "{Down}",
@@ -103,7 +81,8 @@ TEST(SavingsStreamTest, RandomKeysNeverBreakTheScreens) {
     ASSERT_EQ(run.SnapCount(), snaps) << "seed " << seed;
     for (std::size_t i = 0; i < snaps; ++i) {
       const std::string text = ScreenText(run.Snap(i));
-      EXPECT_FALSE(ShowsNotANumber(text)) << "seed " << seed << ", key " << i << "\n" << text;
+      EXPECT_FALSE(ShowsNotANumber(run.Snap(i))) << "seed " << seed << ", key " << i << "\n"
+                                                 << text;
     }
     for (const auto& [i, row] : menuSnaps) {
       EXPECT_TRUE(OnMainMenu(run.Snap(i), row)) << "seed " << seed << ", snap " << i << "\n"
