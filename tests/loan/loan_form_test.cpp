@@ -324,4 +324,14 @@ TEST(LoanFormTest, AfterAColourChangeTheWindowIsBuiltAfresh) {
   EXPECT_EQ(Loan().InterestRate, 12);
 }
 
+TEST(LoanFormTest, AWindowThatCannotOpenLeavesTheMenuRunning) {
+  HeadlessOptions options;
+  options.heapBudget = 5000;  // too little for the loan window
+  ProgramRun run(options);
+  run.Run("{Enter}x{Snap}{Down}");
+  EXPECT_FALSE(CalculatorWindowBuilt(Calculator::Loan));
+  EXPECT_EQ(ScreenTextAt(run.Snap(0), 1, 35, 12), " Zentavo II ");
+  EXPECT_FALSE(run.Ended());
+}
+
 }  // namespace
