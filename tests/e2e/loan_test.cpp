@@ -1,0 +1,80 @@
+// The loan calculator in the real program, tried as a new user would: a 30-year loan
+// solved for its payment, the amortization table paged through, and back to the menu.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/main_screen.h"
+#include "e2e/tmux_session.h"
+
+namespace {
+
+using e2e::BarItem;
+using e2e::Screen;
+using e2e::ShowsMainScreen;
+using e2e::TmuxSession;
+
+bool Shows(const Screen& screen, const std::string& text) {
+  return screen.Plain().find(text) != std::string::npos;
+}
+
+// The first payment line of the schedule page on screen starts with this month.
+auto PageStartsWith(const std::string& month) {
+  return [month](const Screen& s) {
+    const std::string plain = s.Plain();
+    return plain.find("\u2551" + month) != std::string::npos;
+  };
+}
+
+TEST(LoanE2e, ThirtyYearLoanAndItsSchedule) {
+  TmuxSession session;
+  ASSERT_TRUE(session.Started());
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+
+  session.SendKeys("Enter");
+  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return Shows(s, "Present Value of the Loan"); },
+                              &screen))
+      << screen.Plain();
+  session.SendKeys("100000", true);
+  session.SendKeys("Enter");
+  session.SendKeys("10", true);
+  session.SendKeys("Enter");
+  session.SendKeys("Right");
+  session.SendKeys("Enter");
+  session.SendKeys("30", true);
+  session.SendKeys("Enter");
+  session.SendKeys("F1");
+  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return Shows(s, ": 215,928.75"); }, &screen))
+      << screen.Plain();
+  EXPECT_NE(screen.Plain().find(": 877.57"), std::string::npos);
+  EXPECT_TRUE(screen.LookAt(6, 49).blink);  // the payment blinks
+
+  session.SendKeys("Right");
+  session.SendKeys("Enter");
+  ASSERT_TRUE(session.WaitFor(PageStartsWith("Jan "), &screen)) << screen.Plain();
+  const std::string first = screen.Plain();
+  EXPECT_NE(first.find("YTD Interest   =  9,974.98"), std::string::npos) << first;
+  session.SendKeys("Space");
+  ASSERT_TRUE(session.WaitFor(
+      [](const Screen& s) { return Shows(s, "YTD Interest   =  9,916.78"); }, &screen))
+      << screen.Plain();
+  session.SendKeys("Up");
+  ASSERT_TRUE(session.WaitFor(
+      [](const Screen& s) { return Shows(s, "YTD Interest   =  9,974.98"); }, &screen))
+      << screen.Plain();
+
+  session.SendKeys("Escape");
+  ASSERT_TRUE(session.WaitFor(
+      [](const Screen& s) { return Shows(s, "Total Interest") && !Shows(s, "ESC to Exit"); },
+      &screen))
+      << screen.Plain();
+  session.SendKeys("Escape");
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  EXPECT_EQ(BarItem(screen), 1);
+
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+}  // namespace
