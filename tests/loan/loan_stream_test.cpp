@@ -48,14 +48,6 @@ constexpr std::array<std::string_view, 30> kPool = {"0",
                                                     "{Esc}{Enter}",
                                                     "{Right}{Enter}"};
 
-bool ShowsNoNonNumber(const ScreenImage& s) {
-  const std::string text = ScreenText(s);
-  for (std::string_view bad : {"nan", "NaN", "NAN", "inf", "Inf", "INF"}) {
-    if (text.find(bad) != std::string::npos) return false;
-  }
-  return true;
-}
-
 TEST(LoanStreamTest, RandomKeysNeverBreakTheLoanScreens) {
   for (int seed = 1; seed <= kSeeds; ++seed) {
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
@@ -72,7 +64,7 @@ TEST(LoanStreamTest, RandomKeysNeverBreakTheLoanScreens) {
     ASSERT_FALSE(run.Ended()) << "seed " << seed;
     ASSERT_TRUE(run.ScriptUsed()) << "seed " << seed << "\n" << ScreenText(run.Screen());
     for (std::size_t i = 0; i < run.SnapCount(); ++i) {
-      ASSERT_TRUE(ShowsNoNonNumber(run.Snap(i))) << "seed " << seed << "\n"
+      ASSERT_FALSE(ShowsNotANumber(run.Snap(i))) << "seed " << seed << "\n"
                                                  << ScreenText(run.Snap(i));
     }
     EXPECT_TRUE(SameScreen(run.Snap(0), run.Snap(run.SnapCount() - 1))) << "seed " << seed;
