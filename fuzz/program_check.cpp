@@ -187,13 +187,29 @@ bool IsAsciiDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// Texts after which the user's own typing shows (the report's names and file name),
+// where any word may stand.
+constexpr std::string_view kTypedTextPrompts[] = {kFileNamePrompt, "Lending Institution's Name",
+                                                  "Borrower's Name", "Purpose of the Loan",
+                                                  "Dumping Data To"};
+
+// A row with the user's typed text cut off.
+std::string_view WithoutTypedText(std::string_view line) {
+  for (const std::string_view prompt : kTypedTextPrompts) {
+    if (const auto at = line.find(prompt); at != std::string_view::npos) {
+      line = line.substr(0, at);
+    }
+  }
+  return line;
+}
+
 // A text on the screen that is not a number where one stands: the words "nan" and
 // "inf" in any case (as a formatted NaN or infinity shows), or exponent notation.
 std::string NotANumberOnScreen(const ScreenImage& image) {
   for (int row = 1; row <= kScreenRows; ++row) {
     const std::string_view line =
-        std::string_view(image.chars)
-            .substr(static_cast<std::size_t>(row - 1) * kScreenCols, kScreenCols);
+        WithoutTypedText(std::string_view(image.chars)
+                             .substr(static_cast<std::size_t>(row - 1) * kScreenCols, kScreenCols));
     for (std::size_t i = 0; i < line.size();) {
       if (!IsAsciiLetter(line[i])) {
         ++i;

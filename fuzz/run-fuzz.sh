@@ -15,7 +15,7 @@ for target in key_decoder program; do
   log="$build/fuzz/$target.log"
   mkdir -p "$work" "$artifacts"
   case $target in
-    program) limits="-max_len=401 -len_control=20 -timeout=20 -rss_limit_mb=4096" ;;
+    program) limits="-max_len=401 -len_control=20 -timeout=20 -rss_limit_mb=4096 -dict=$here/program.dict" ;;
     *) limits="-max_len=512 -timeout=5" ;;
   esac
   echo "== $target: $seconds s"
@@ -24,7 +24,7 @@ for target in key_decoder program; do
     -artifact_prefix="$artifacts/$target-" "$work" "$here/corpus/$target" "$here/regressions/$target" \
     >"$log" 2>&1
   result=$?
-  grep -E '^#[0-9]+ +(DONE|pulse|INITED)' "$log" | tail -1
+  grep -E '^#[0-9]+[[:space:]]+(DONE|pulse|INITED)' "$log" | tail -1
   grep -E 'stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log"
   if [ $result -ne 0 ]; then
     echo "$target FAILED (exit $result); the input and the report:"
