@@ -4,9 +4,12 @@
 // types other characters as they stand.
 //   fuzz_seed --show <input file>
 // runs the program check on an input and shows the outcome, the last screen and the
-// files left.
+// files left;
+//   fuzz_seed --replay <directory>...
+// runs it on every input of the directories (a corpus) and names those that fail.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -26,6 +29,23 @@ int main(int argc, char** argv) {
               << "files:\n"
               << LastRunFiles();
     return failure.empty() ? 0 : 1;
+  }
+  if (argc >= 3 && std::string_view(argv[1]) == "--replay") {
+    int inputs = 0, failed = 0;
+    for (int i = 2; i < argc; ++i) {
+      for (const auto& entry : std::filesystem::directory_iterator(argv[i])) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                              std::istreambuf_iterator<char>()};
+        ++inputs;
+        if (!CheckProgramInput(bytes).empty()) {
+          ++failed;
+          std::cout << "failed: " << entry.path().string() << "\n";
+        }
+      }
+    }
+    std::cout << inputs << " inputs, " << failed << " failed\n";
+    return failed == 0 ? 0 : 1;
   }
   if (argc != 3) {
     std::cerr << "usage: fuzz_seed <conditions byte> '<script>'\n";
