@@ -33,7 +33,6 @@ constexpr int kTermLen = 2;
 constexpr int kRateLen = 5;
 constexpr int kAmountLen = 15;
 
-constexpr std::uint8_t kFrameStyle = 2;
 constexpr std::uint8_t kKeysRow = 21;
 
 constexpr std::uint8_t kEnter = 13;
@@ -170,7 +169,7 @@ TextLine RowValueText(CashFlowScreen screen, CashFlowForm& form, std::int16_t ro
 bool BuildScreen(CashFlowScreen screen) {
   const std::uint8_t attr = ColorSettings().TextAttribute;
   SetNextWindowModes(ModeExplode);
-  if (!OpenWindow(1, 1, 23, 80, attr, attr, kFrameStyle,
+  if (!OpenWindow(1, 1, 23, 80, attr, attr, kSingleLineStyle,
                   IsNpv(screen) ? WindowId::NetPresentValue : WindowId::InternalRateOfReturn)) {
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include "forms/shared_state.h"
 #include "loan/loan_form.h"
+#include "loan/loan_report.h"
 #include "loan/loan_state.h"
 #include "platform/console.h"
 #include "screen/color_setup.h"
@@ -9,9 +10,6 @@
 #include "screen/windows.h"
 
 namespace {
-
-constexpr std::uint8_t kSingleLineStyle = 2;
-
 // Opens the loan window with its frame texts, key line and labels. False when the
 // window manager could not open it (it has said why).
 bool BuildLoanWindow() {
@@ -36,6 +34,7 @@ void InitLoanCalculator() {
   Loan() = LoanTerms{};
   LoanFormState() = LoanForm{};
   Schedule() = ScheduleState{};
+  InitLoanReport();
 }
 
 void RunLoanCalculator() {

@@ -34,18 +34,6 @@ constexpr int kYearsColumn = 56;
 constexpr std::int32_t kMostMonths = 360;
 constexpr std::int32_t kMostYears = 30;
 
-constexpr std::array<std::string_view, 9> LoanLabels = {
-    "Present Value of the Loan                    :",
-    "Interest Rate  (10 = 10%)                    :",
-    "Is the Term in Months or Years?              : Months  Years",
-    "Term of the Loan                             :",
-    "Payment Amount                               :",
-    "Starting Month  (1..12, 1 = Jan etc)         :",
-    "Starting Year                                :",
-    "Display Amortization Table?                  : No  Yes",
-    "Total Interest                               :",
-};
-
 const TextBlock LoanHelpText = {
     " Help ",
     " Press Any Key To Continue ",

@@ -2,7 +2,23 @@
 // that the solvers and the report ask their questions with.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
+
+// The labels of the nine form lines, LoanLabels[Line - 1]; the loan report's header
+// writes the value lines' labels too.
+inline constexpr std::array<std::string_view, 9> LoanLabels = {
+    "Present Value of the Loan                    :",
+    "Interest Rate  (10 = 10%)                    :",
+    "Is the Term in Months or Years?              : Months  Years",
+    "Term of the Loan                             :",
+    "Payment Amount                               :",
+    "Starting Month  (1..12, 1 = Jan etc)         :",
+    "Starting Year                                :",
+    "Display Amortization Table?                  : No  Yes",
+    "Total Interest                               :",
+};
 
 // Window column at which every value of the form stands.
 inline constexpr int kValueColumn = 48;

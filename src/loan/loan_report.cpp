@@ -31,10 +31,6 @@ constexpr std::uint8_t kSheetLines = 54;
 constexpr std::int16_t kFileNameLength = 15;
 constexpr std::int16_t kNameLength = 30;
 constexpr std::string_view kPrinterName = "PRN";
-constexpr std::uint8_t kSingleLineStyle = 2;
-
-constexpr std::string_view kScheduleLegend =
-    " Any Key for Next Year \xCD\xCD\xCD Up Arrow For Previous Year \xCD\xCD\xCD P to Print ";
 
 constexpr std::array<std::string_view, 7> kDeviceText = {
     "  Output may be directed to a printer or a disk ",
@@ -93,7 +89,7 @@ void GoToStartOfPage() {
 void WriteScheduleLegend() {
   FlushKeyboard();
   ClearTitleLine(kBottomLine);
-  WriteWindowTitle(kBottomLine, kCentred, kScheduleLegend);
+  WriteWindowTitle(kBottomLine, kCentred, ScheduleLegend);
 }
 
 // The output of an earlier try, left open by an error, goes before a new one.
@@ -127,19 +123,15 @@ std::vector<TextLine> ReportHeaderLines(bool PrintNames) {
   for (int k = 1; k <= s.Count && k <= kMaxPayments; ++k) {
     totalInterest += s.InterestPart[static_cast<std::size_t>(k - 1)];
   }
-  lines.push_back("Present Value of the Loan                    :" +
-                  FormatAmount(s.RemainingPrincipal[0], 10, 2));
-  lines.push_back("Interest Rate  (10 = 10%)                    :" +
-                  FixedPointText(s.MonthlyRate * 1200, 4, 2));
+  lines.push_back(std::string(LoanLabels[0]) + FormatAmount(s.RemainingPrincipal[0], 10, 2));
+  lines.push_back(std::string(LoanLabels[1]) + FixedPointText(s.MonthlyRate * 1200, 4, 2));
   lines.push_back(std::string("Term in Months or Years                      :") +
                   (Loan().TermInMonths ? "Months" : "Years"));
-  lines.push_back("Term of the Loan                             :" + std::to_string(Loan().Term));
-  lines.push_back("Payment Amount                               :" +
-                  FormatAmount(s.RegularPayment, 8, 2));
+  lines.push_back(std::string(LoanLabels[3]) + std::to_string(Loan().Term));
+  lines.push_back(std::string(LoanLabels[4]) + FormatAmount(s.RegularPayment, 8, 2));
   lines.push_back("Starting Date                                :" +
                   std::to_string(s.SavedStartMonth) + "/" + std::to_string(s.SavedStartYear));
-  lines.push_back("Total Interest                               :" +
-                  FormatAmount(totalInterest, 10, 2));
+  lines.push_back(std::string(LoanLabels[8]) + FormatAmount(totalInterest, 10, 2));
   return lines;
 }
 

@@ -23,7 +23,7 @@ struct LoanForm {
   std::uint8_t CurrentLine = 1;  // 1..7
   std::uint8_t LastKey = 0;      // a scan code when LastKeyExtended
   bool LastKeyExtended = false;
-  bool QuitRequested = false;  // Esc; the report dialogs' cancel flag too
+  bool QuitRequested = false;             // Esc; the report dialogs' cancel flag too
   std::array<std::uint8_t, 9> LineRow{};  // LineRow[i - 1]: window row of label line i
   TextLine LenderName;
   TextLine BorrowerName;

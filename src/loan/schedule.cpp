@@ -127,10 +127,7 @@ void ShowSchedule(double Amount, double Payment, double AnnualRate, std::int16_t
     SetCursorVisible(cursorWasVisible);
     return;
   }
-  WriteWindowTitle(
-      kBottomLine, kCentred,
-      " Any Key for Next Year \xCD\xCD\xCD Up Arrow For Previous Year \xCD\xCD\xCD P to "
-      "Print ");
+  WriteWindowTitle(kBottomLine, kCentred, ScheduleLegend);
   WriteWindowTitle(kTopLine, kAlignRight, " ESC to Exit ");
   WriteText("\r\n");
   WriteLine("Computing Payment data ..");

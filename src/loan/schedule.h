@@ -13,6 +13,10 @@
 inline constexpr std::array<std::string_view, 12> MonthNames = {
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+// The schedule window's bottom frame title, shown again after a page is printed.
+inline constexpr std::string_view ScheduleLegend =
+    " Any Key for Next Year \xCD\xCD\xCD Up Arrow For Previous Year \xCD\xCD\xCD P to Print ";
+
 // Month + 1; after 12 comes 1 and Year + 1.
 void NextMonth(std::int32_t& Month, std::int32_t& Year);
 

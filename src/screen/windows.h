@@ -59,7 +59,8 @@ inline constexpr std::uint8_t kHeapError = 1;
 inline constexpr std::uint8_t kTooManyWindows = 2;
 inline constexpr std::uint8_t kFixedMode = 3;
 
-// The style of the double-line frame.
+// The styles of the single-line and the double-line frame.
+inline constexpr std::uint8_t kSingleLineStyle = 2;
 inline constexpr std::uint8_t kDoubleLineStyle = 3;
 
 // Per style: corners and edges (top-left, top, top-right, left, right, bottom-left,
