@@ -18,11 +18,15 @@ for target in key_decoder program; do
     program) limits="-max_len=401 -len_control=20 -timeout=20 -rss_limit_mb=4096 -dict=$here/program.dict" ;;
     *) limits="-max_len=512 -timeout=5" ;;
   esac
+  # A folder with nothing kept in it is not in a fresh clone: pass only those there.
+  inputs=""
+  for dir in "$here/corpus/$target" "$here/regressions/$target"; do
+    [ -d "$dir" ] && inputs="$inputs $dir"
+  done
   echo "== $target: $seconds s"
   # shellcheck disable=SC2086
   "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" $limits -print_final_stats=1 \
-    -artifact_prefix="$artifacts/$target-" "$work" "$here/corpus/$target" "$here/regressions/$target" \
-    >"$log" 2>&1
+    -artifact_prefix="$artifacts/$target-" "$work" $inputs >"$log" 2>&1
   result=$?
   grep -E '^#[0-9]+[[:space:]]+(DONE|pulse|INITED)' "$log" | tail -1
   grep -E 'stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log"
