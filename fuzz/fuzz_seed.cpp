@@ -6,7 +6,8 @@
 // runs the program check on an input and shows the outcome, the last screen and the
 // files left;
 //   fuzz_seed --replay <directory>...
-// runs it on every input of the directories (a corpus) and names those that fail.
+// runs it on every input of the directories (a corpus) and names those that fail;
+// --replay-keys does the same with the key decoder's check.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "key_decoder_check.h"
 #include "program_check.h"
 
 int main(int argc, char** argv) {
@@ -30,7 +32,8 @@ int main(int argc, char** argv) {
               << LastRunFiles();
     return failure.empty() ? 0 : 1;
   }
-  if (argc >= 3 && std::string_view(argv[1]) == "--replay") {
+  const bool replayKeys = argc >= 3 && std::string_view(argv[1]) == "--replay-keys";
+  if (argc >= 3 && (std::string_view(argv[1]) == "--replay" || replayKeys)) {
     int inputs = 0, failed = 0;
     for (int i = 2; i < argc; ++i) {
       for (const auto& entry : std::filesystem::directory_iterator(argv[i])) {
@@ -38,7 +41,9 @@ int main(int argc, char** argv) {
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                               std::istreambuf_iterator<char>()};
         ++inputs;
-        if (!CheckProgramInput(bytes).empty()) {
+        const std::string failure =
+            replayKeys ? CheckKeyDecoderInput(bytes) : CheckProgramInput(bytes);
+        if (!failure.empty()) {
           ++failed;
           std::cout << "failed: " << entry.path().string() << "\n";
         }

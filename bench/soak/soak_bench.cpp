@@ -5,7 +5,9 @@
 // Usage: soak_bench <path to zentavo> [seconds (default 180)] [random seed]
 //
 // The keys are what a user can type on every screen (digits, letters, Enter, Esc,
-// Tab, Backspace, the cursor keys, F1 to F10), never the keys that end the program.
+// Tab, Backspace, the cursor keys, F1 to F10), never the keys that end the program,
+// with now and then a whole errand (a loan with its schedule and report, a savings
+// solve, the cash flows, the desk tools) so that every screen is reached.
 // F6 in the main menu starts $SHELL, here /bin/true, so child processes come and go;
 // the printer is not ready (no lp on the PATH). Report files land in a temporary
 // directory. Exit status 1 when the program ended or stopped answering.
@@ -57,6 +59,33 @@ constexpr WeightedKey kKeys[] = {
     {"\x1bOP", 5},   {"\x1bOQ", 1},   {"\x1bOR", 1},   {"\x1bOS", 1},   {"\x1b[15~", 1},
     {"\x1b[17~", 1}, {"\x1b[18~", 1}, {"\x1b[19~", 1}, {"\x1b[20~", 1}, {"\x1b[21~", 1},
 };
+
+// Whole errands, sent now and then among the random keys so that the deeper screens
+// (the schedule, the report dialogs and file, the results) are reached: back to the
+// menu with Esc, a few items down, and the keys of a worked example. The bar may stand
+// anywhere, so an errand meant for one calculator often lands in another.
+constexpr std::string_view kBack[] = {"\x1b", "\x1b", "\x1b", "\x1b"};
+const std::vector<std::vector<std::string_view>> kErrands = {
+    // A loan, its schedule and two pages of the report to a file, overwritten if there.
+    {"\r", "1",  "0",      "0",      "0",  "0",  "\r",     "1",  "0",  "\r", "\r",  "4",
+     "8",  "\r", "\x1bOP", "\x1b[C", "\r", "P",  "\r",     "x",  "\r", "S",  "O",   "A",
+     "K",  ".",  "T",      "X",      "T",  "\r", "\x1b[C", "\r", "P",  "P",  "\x1b"},
+    // A loan report to the printer, which is not ready.
+    {"\r", "5", "0",      "0",  "0", "\r", "8", "\r", "\r", "2",  "4",  "\r", "\x1bOP", "\x1b[C",
+     "\r", "P", "\x1b[C", "\r", "B", "\r", "M", "\r", "C",  "\r", "\r", "P",  "\x1b"},
+    // A savings calculator: four values and a solve on each line.
+    {"\x1b[B", "\r",     "1",      "0",      "0",      "0",      "\r",
+     "5",      "\r",     "\r",     "1",      "0",      "\r",     "\x1b[A",
+     "\x1bOP", "\x1b[A", "\x1bOP", "\x1b[A", "\x1bOP", "\x1b[A", "\x1bOP"},
+    // The cash flows: three flows, then the result.
+    {"\x1b[B", "\x1b[B", "\x1b[B", "\x1b[B", "\r", "3", "\r", "1",     "0",  "\r",
+     "1",      "0",      "0",      "0",      "\r", "4", "0",  "0",     "\r", "4",
+     "0",      "0",      "\r",     "4",      "0",  "0", "\r", "\x1bOP"},
+    // The desk tools from the menu, and the shell.
+    {"\x1bOQ", "\x1b[D", "\x1b[6~", "\x1b", "\x1bOR", "1", "/", "3", "=", "\x1bOP", "\x1b",
+     "\x1b[17~"},
+};
+constexpr int kErrandPercent = 3;  // of the keys, how many start an errand
 
 void Send(int fd, std::string_view bytes) {
   (void)!write(fd, bytes.data(), bytes.size());
@@ -158,6 +187,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: soak_bench <path to zentavo> [seconds] [seed]\n");
     return 2;
   }
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // figures show as they come, also in a file
   const std::filesystem::path binary = std::filesystem::absolute(argv[1]);
   const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 180;
   const unsigned seed =
@@ -217,8 +247,23 @@ int main(int argc, char** argv) {
   std::string endedHow;
   const auto total = std::chrono::seconds(seconds);
   int nextSample = 1;
+  std::uniform_int_distribution<int> percent(0, 99);
+  std::uniform_int_distribution<std::size_t> errandOf(0, kErrands.size() - 1);
+  std::vector<std::string_view> queued;  // the rest of the errand under way
   while (Clock::now() - start < total) {
-    const WeightedKey& key = kKeys[pick(random)];
+    if (queued.empty() && percent(random) < kErrandPercent) {
+      queued.assign(std::begin(kBack), std::end(kBack));
+      const auto& errand = kErrands[errandOf(random)];
+      queued.insert(queued.end(), errand.begin(), errand.end());
+    }
+    std::string_view bytes;
+    if (!queued.empty()) {
+      bytes = queued.front();
+      queued.erase(queued.begin());
+    } else {
+      bytes = kKeys[pick(random)].bytes;
+    }
+    const WeightedKey key{bytes, 0};
     const auto sent = Clock::now();
     Send(master, key.bytes);
     ++keys;
