@@ -509,6 +509,9 @@ std::string CheckProgramInput(std::span<const std::uint8_t> data) {
       }
     }
     if (exitCode != 0) return "the program ended with exit code " + std::to_string(exitCode);
+    if (last.border != 0 || !last.cursorShown) {
+      return "the program ended without giving back the black border and the cursor";
+    }
     if (lastKey == nullptr || lastKey->ch != Char::Esc || !lastKey->shift) {
       return "the program ended without Shift+Esc, after " + std::to_string(taken) + " keys\n" +
              ScreenText(last);

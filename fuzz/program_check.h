@@ -20,11 +20,11 @@ inline constexpr std::size_t kMaxFuzzKeys = 400;
 // every later byte is one key of ProgramKeyOfByte.
 //
 // Checked after every input: the program ended only by Shift+Esc (or ran out of
-// keys); no "nan", "inf" or exponent notation on the screen whenever it waited for a
-// key; the heap within its budget; the settings file absent or four bytes long; no
-// file in the working directory but the settings file and the report files named
-// in the report's file name field; and whenever the main menu waited, the screen
-// exactly as a fresh start in the same colours draws it with the bar on that item.
+// keys), and then with a black border and the cursor shown; no "nan", "inf" or exponent notation on
+// the screen whenever it waited for a key; the heap within its budget; the settings file absent or
+// four bytes long; no file in the working directory but the settings file and the report files
+// named in the report's file name field; and whenever the main menu waited, the screen exactly as a
+// fresh start in the same colours draws it with the bar on that item.
 std::string CheckProgramInput(std::span<const std::uint8_t> data);
 
 // After CheckProgramInput: the screen the run stopped on, as text, and the files
