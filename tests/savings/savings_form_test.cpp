@@ -361,6 +361,10 @@ TEST(SavingsFormTest, OutOfBoundsTermAndRateShowTheirBoxAndBecomeEmpty) {
       {&kAnnuity, "100{Enter}{Enter}1000{Enter}2{Down}{Down}{Right*2}{Up*4}{F1}", 2,
        "The calculated interest rate is"},
       {&kWithdrawal, "1{Enter}.02{Enter}100000{Enter}{F1}", 4, "The calculated term is greater"},
+      // The rate solved as -40.61, then a final value it can never reach: no term.
+      {&kAnnuity,
+       "100{Enter}{Enter}1000{Enter}12{Down}{Down}{Right}{Up*4}{F1}{Enter}5000{Enter}{F1}", 4,
+       "The calculated term is greater"},
   };
   for (const Case& c : cases) {
     ProgramRun run;

@@ -116,6 +116,8 @@ TEST(SavingsFormulasTest, Annuity) {
       {SolveTerm, Form(100, 6, 1000, 0, kQuarterly), "30.00"},
       {SolveTerm, Form(100, 6, 5000, 0, kBiWeekly), "22.00"},
       {SolveTerm, Form(100, 0, 5000, 0, kBiWeekly), "refused"},
+      // A solved negative rate the final value can never be reached at: no count.
+      {SolveTerm, Form(100, -40.61, 5000, 0, kMonthly), "inf"},
       {SolveRate, Form(100, 0, 1233.56, 12, kMonthly), "6.00"},
       {SolveRate, Form(100, 0, 1300, 12, kMonthly), "17.32"},
       {SolveRate, Form(100, 0, 1000, 12, kMonthly), "-40.61"},
