@@ -302,6 +302,21 @@ TEST(SavingsFormTest, TermSolveShowsMonthsEvenWhenRefused) {
   EXPECT_EQ(run.Bells(), 1);
 }
 
+TEST(SavingsFormTest, RefusedTermSolveSwitchesYearsToMonths) {
+  // Only the term is filled in: the box, then the same number read as months.
+  ProgramRun run;
+  run.Run(std::string(kWithdrawal.open) +
+          "{Down*3}5{Down}{Right}{Snap}{Up}{F1}{Snap}{Enter}{Snap}");
+  ASSERT_EQ(run.SnapCount(), 3u);
+  EXPECT_TRUE(YearsHighlighted(run.Snap(0)));
+  EXPECT_EQ(BoxLine(run.Snap(1), 3), "To solve for the term of an         ");
+  EXPECT_TRUE(MonthsHighlighted(run.Snap(2)));
+  EXPECT_EQ(Field(run.Snap(2), 4).substr(0, 4), "5   ");
+  EXPECT_TRUE(WithdrawalForm().TermInMonths);
+  EXPECT_EQ(WithdrawalForm().Term, 5);
+  EXPECT_EQ(run.Bells(), 1);
+}
+
 TEST(SavingsFormTest, NegativeTermShowsEmptyAndIsStoredAsZero) {
   // A final value below the principal gives a negative number of months.
   ProgramRun run;
