@@ -1,5 +1,6 @@
 #include "loan/loan_solve.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -104,6 +105,13 @@ void WriteBlanks(std::size_t count) {
   WriteText(std::string(count, ' '));
 }
 
+// Blanks from the cursor that stop at the window's right edge: past it they would
+// wrap onto the next line and wipe the start of its label.
+void WriteBlanksToEdge(std::size_t count) {
+  const int room = WindowRight() - WindowLeft() + 2 - WhereX();
+  WriteBlanks(std::min(count, static_cast<std::size_t>(std::max(room, 0))));
+}
+
 // An amount as the form shows a result: commas, no blanks around it.
 TextLine AmountText(double value, std::uint8_t width) {
   TextLine text = InsertCommas(FixedPointText(value, width, 2));
@@ -201,7 +209,7 @@ void SolvePresentValue() {
   GotoLine(kPresentValueLine);
   ShowHighlightedBlinking(AmountText(loan.PresentValue, 14));
   SetHighlight(false);
-  WriteBlanks(18);
+  WriteBlanksToEdge(18);
   UpdateTotalInterest();
   OfferSchedule();
   GotoLine(kPresentValueLine);

@@ -4,6 +4,7 @@
 
 #include "forms/shared_state.h"
 #include "harness/harness.h"
+#include "loan/loan_form.h"
 #include "loan/loan_state.h"
 
 namespace {
@@ -161,6 +162,9 @@ TEST(LoanFormTest, SolversFillTheirLines) {
       {"term", "{Enter}100000{Enter}10{Enter}{Right}{Enter}{Enter}877.57{Up}{F1}", 4, "360",
        "215,928.75"},
       {"eleven payments", "{Enter}1000{Enter}12{Enter}{Enter}{Enter}100{Up}{F1}", 4, "11", "58.98"},
+      // The longest present value there is: its line's blanks stop at the window's edge.
+      {"largest present value", "{Enter}{Down}.1{Enter}{Enter}360{Enter}41666683.89{Up*4}{F1}", 1,
+       "14,776,632,838.69", "223,373,361.73"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,6 +176,9 @@ TEST(LoanFormTest, SolversFillTheirLines) {
     EXPECT_EQ(ValueOn(s, 9), c.total);
     EXPECT_EQ(ValueOn(s, 8), "No  Yes");  // the schedule is offered
     EXPECT_EQ(run.Bells(), 0);
+    // The label below the result is untouched.
+    EXPECT_EQ(ScreenTextAt(s, c.line + 2, 2, 46),
+              LoanLabels[static_cast<std::size_t>(c.line)].substr(0, 46));
   }
 }
 
