@@ -3,6 +3,8 @@
 // the bytes, wake-ups and CPU time of twenty seconds of waiting in the menu, and
 // the time from a key pressed while it waits to the screen's change; then the bytes of
 // one keystroke in a loan field and of one page turn of the amortization schedule.
+// Last, the first frame, a menu move and a schedule page side by side for
+// xterm-256color, tmux-256color (no background-colour erase), linux and vt100.
 //
 // Usage: terminal_bench <path to zentavo> [number of moves]
 #include <poll.h>
@@ -166,6 +168,79 @@ LoanBytes MeasureLoan(int fd, int barItem, int keys) {
   return bytes;
 }
 
+// Starts zentavo in dir on an 80 x 25 pseudo-terminal of the type; its pid (-1 when
+// it could not start) and the master side of the terminal.
+pid_t StartProgram(const std::filesystem::path& binary, const std::filesystem::path& dir,
+                   const char* term, int& master) {
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid < 0) {
+    std::perror("terminal_bench: forkpty");
+    return -1;
+  }
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    setenv("TERM", term, 1);
+    unsetenv("NO_COLOR");
+    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// Ctrl+Q (Shift+Esc), then up to five seconds for the program to end (else it is
+// killed); true when it ended by itself, with its status.
+bool EndProgram(pid_t pid, int master, int& status) {
+  Send(master, "\x11");
+  bool ended = false;
+  const auto deadline = Clock::now() + std::chrono::seconds(5);
+  while (Clock::now() < deadline) {
+    ReadFor(master, milliseconds(50));
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      ended = true;
+      break;
+    }
+  }
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  close(master);
+  return ended;
+}
+
+// What one terminal type costs: the first frame, a menu move and a schedule page turn.
+struct TerminalCost {
+  long firstFrame = -1;
+  double menuMove = 0;
+  double pageTurn = 0;
+};
+TerminalCost MeasureTerminal(const std::filesystem::path& binary, const std::filesystem::path& dir,
+                             const char* term, int moves) {
+  TerminalCost cost;
+  int master = -1;
+  const pid_t pid = StartProgram(binary, dir, term, master);
+  if (pid < 0) return cost;
+  cost.firstFrame = ReadUntilQuiet(master);
+  long moveBytes = 0;
+  for (int i = 0; i < moves; ++i) {
+    Send(master, "\x1b[B");  // cursor down
+    moveBytes += ReadUntilQuiet(master);
+  }
+  cost.menuMove = static_cast<double>(moveBytes) / moves;
+  cost.pageTurn = MeasureLoan(master, moves % 6 + 1, 5).pageTurn;
+  int status = 0;
+  EndProgram(pid, master, status);
+  return cost;
+}
+
+// The terminal types compared side by side: with and without background-colour
+// erase, the Linux console and a terminal without colours.
+constexpr std::array<const char*, 4> kTerminals = {"xterm-256color", "tmux-256color", "linux",
+                                                   "vt100"};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -189,22 +264,9 @@ int main(int argc, char** argv) {
     settings.write("\x17\x01\x4f\x01", 4);
   }
 
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
   int master = -1;
-  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
-  if (pid < 0) {
-    std::perror("terminal_bench: forkpty");
-    return 1;
-  }
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    setenv("TERM", "xterm-256color", 1);
-    unsetenv("NO_COLOR");
-    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = StartProgram(binary, dir, "xterm-256color", master);
+  if (pid < 0) return 1;
 
   const long firstFrame = ReadUntilQuiet(master);
   long moveBytes = 0;
@@ -236,22 +298,11 @@ int main(int argc, char** argv) {
   const int downs = moves + (kLatencyKeys + 1) / 2 - kLatencyKeys / 2;
   const LoanBytes loan = MeasureLoan(master, downs % 6 + 1, 5);
 
-  Send(master, "\x11");  // Ctrl+Q: Shift+Esc, the end of the program
   int status = 0;
-  bool ended = false;
-  const auto deadline = Clock::now() + std::chrono::seconds(5);
-  while (Clock::now() < deadline) {
-    ReadFor(master, milliseconds(50));
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      ended = true;
-      break;
-    }
-  }
-  if (!ended) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-  }
-  close(master);
+  const bool ended = EndProgram(pid, master, status);
+  std::array<TerminalCost, kTerminals.size()> costs{};
+  for (std::size_t i = 0; i < kTerminals.size(); ++i)
+    costs[i] = MeasureTerminal(binary, dir, kTerminals[i], moves);
   std::filesystem::remove_all(dir);
 
   std::printf("zentavo on an 80 x 25 pseudo-terminal, TERM=xterm-256color\n");
@@ -273,6 +324,12 @@ int main(int argc, char** argv) {
   }
   std::printf("  loan field keystroke: %6.1f bytes  (average of 5; budget 100)\n", loan.keystroke);
   std::printf("  schedule page turn:   %6.1f bytes  (average of 5)\n", loan.pageTurn);
+  std::printf("\nthe same on other terminal types, in bytes:\n");
+  std::printf("  %-16s %12s %12s %14s\n", "TERM", "first frame", "menu move", "schedule page");
+  for (std::size_t i = 0; i < kTerminals.size(); ++i) {
+    std::printf("  %-16s %12ld %12.1f %14.1f\n", kTerminals[i], costs[i].firstFrame,
+                costs[i].menuMove, costs[i].pageTurn);
+  }
   if (ended && WIFEXITED(status)) {
     std::printf("  Ctrl+Q ended it with exit code %d\n", WEXITSTATUS(status));
     return WEXITSTATUS(status) == 0 ? 0 : 1;

@@ -234,7 +234,16 @@ bool PlaceCursor(bool cellsDrawn) {
 void StartDisplay() {
   display = Display{};
   display.monochrome = !has_colors() || NoColorRequested();
-  if (!display.monochrome) start_color();
+  if (!display.monochrome) {
+    start_color();
+    // A terminal without background-colour erase can clear the screen only in its own
+    // colours. With pair 0 in curses's default (white on black) a clear is then written
+    // out as blanks, and the first frame paints every cell twice; with pair 0 as the
+    // terminal's own colours the clear is one command and each cell is painted once.
+    // Colour cells have pairs of their own. Terminals with background-colour erase keep
+    // the default, which clears in any colour as cheaply.
+    if (tigetflag("bce") <= 0) use_default_colors();
+  }
   SetUpColours();
   for (int attr = 0; attr < 256; ++attr) {
     display.styles[attr] = StyleOf(static_cast<std::uint8_t>(attr));
