@@ -404,7 +404,12 @@ std::string CheckFiles(const fs::path& work, const ScreenImage& last) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(work, ec)) {
     const std::string name = entry.path().filename().string();
-    if (record.namedFiles.count(name) != 0) continue;
+    // A name typed with folders in it (".//X") names the file it leads to.
+    const bool named = std::any_of(
+        record.namedFiles.begin(), record.namedFiles.end(), [&](const std::string& typed) {
+          return (work / typed).lexically_normal() == entry.path().lexically_normal();
+        });
+    if (named) continue;
     if (IsSettingsName(name)) {
       const auto size = fs::is_regular_file(entry.path(), ec) ? fs::file_size(entry.path(), ec) : 0;
       if (size != 4) {
