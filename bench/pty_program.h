@@ -1,0 +1,159 @@
+// What the terminal benchmarks share: the real zentavo started on an 80 x 25
+// pseudo-terminal in a directory of its own, its output read until it settles or for
+// a set time, keys sent, and the process's CPU time and wake-ups read from /proc.
+#pragma once
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pty_program {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+inline constexpr milliseconds kQuiet{300};  // output has ended when nothing comes for this long
+inline constexpr milliseconds kFrameLimit{10000};
+
+struct Output {
+  long bytes = 0;
+  long largest = 0;  // the largest single read: one update of the screen
+};
+
+// Reads until nothing has come for quiet, or until limit.
+inline Output ReadUntilQuiet(int fd, milliseconds limit = kFrameLimit,
+                             milliseconds quiet = kQuiet) {
+  Output out;
+  const auto deadline = Clock::now() + limit;
+  while (Clock::now() < deadline) {
+    pollfd pfd{fd, POLLIN, 0};
+    if (poll(&pfd, 1, static_cast<int>(quiet.count())) <= 0) break;
+    std::array<char, 8192> buffer{};
+    const ssize_t n = read(fd, buffer.data(), buffer.size());
+    if (n <= 0) break;
+    out.bytes += n;
+    out.largest = std::max(out.largest, static_cast<long>(n));
+  }
+  return out;
+}
+
+// Reads whatever comes for a fixed time.
+inline Output ReadFor(int fd, milliseconds time) {
+  Output out;
+  const auto deadline = Clock::now() + time;
+  while (true) {
+    const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) break;
+    pollfd pfd{fd, POLLIN, 0};
+    if (poll(&pfd, 1, static_cast<int>(left)) <= 0) continue;
+    std::array<char, 8192> buffer{};
+    const ssize_t n = read(fd, buffer.data(), buffer.size());
+    if (n <= 0) break;
+    out.bytes += n;
+    out.largest = std::max(out.largest, static_cast<long>(n));
+  }
+  return out;
+}
+
+inline void Send(int fd, std::string_view bytes) {
+  (void)!write(fd, bytes.data(), bytes.size());
+}
+
+// User and system CPU time of a process in clock ticks.
+inline long CpuTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const auto close = text.rfind(')');  // the command name may hold blanks
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) utime = std::stol(field);
+    if (i == 15) stime = std::stol(field);
+  }
+  return utime + stime;
+}
+
+// A fresh temporary directory holding a colour settings file, so that the program
+// starts at its main menu; empty when it cannot be made.
+inline std::filesystem::path MakeRunDirectory(const char* prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / prefix).string() + "-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) {
+    std::perror("mkdtemp");
+    return {};
+  }
+  std::ofstream settings(std::filesystem::path(pattern) / "Zentavo2.DAT", std::ios::binary);
+  settings.write("\x17\x01\x4f\x01", 4);
+  return pattern;
+}
+
+// Starts zentavo in dir on an 80 x 25 pseudo-terminal of the type, with the
+// environment's NO_COLOR removed and the given variables set (an empty value
+// removes one); its pid (-1 when it could not start) and the master side.
+inline pid_t StartProgram(const std::filesystem::path& binary, const std::filesystem::path& dir,
+                          const char* term, int& master,
+                          const std::vector<std::pair<const char*, const char*>>& env = {}) {
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid < 0) {
+    std::perror("forkpty");
+    return -1;
+  }
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    setenv("TERM", term, 1);
+    unsetenv("NO_COLOR");
+    for (const auto& [name, value] : env) {
+      if (value[0] == '\0') {
+        unsetenv(name);
+      } else {
+        setenv(name, value, 1);
+      }
+    }
+    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// Ctrl+Q (Shift+Esc), then up to five seconds for the program to end (else it is
+// killed); true when it ended by itself, with its status.
+inline bool EndProgram(pid_t pid, int master, int& status) {
+  Send(master, "\x11");
+  bool ended = false;
+  const auto deadline = Clock::now() + std::chrono::seconds(5);
+  while (Clock::now() < deadline) {
+    ReadFor(master, milliseconds(50));
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      ended = true;
+      break;
+    }
+  }
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  close(master);
+  return ended;
+}
+
+}  // namespace pty_program
