@@ -363,6 +363,7 @@ const ScreenImage& ReferenceMainScreen(bool monochrome, const std::array<std::ui
   HeadlessOptions options;
   options.monochrome = monochrome;
   HeadlessReset(options);
+  ResetWindows();
   for (int i = 1; i < item; ++i)
     HeadlessQueueKey(BiosKey{0, Scan::Down});
   {
@@ -466,7 +467,7 @@ std::string CheckProgramInput(std::span<const std::uint8_t> data) {
   HeadlessReset(options);
   // The window stack is first set after the settings step; until then it must not
   // show the last run's main window as if the menu were waiting.
-  InitWindows(0, false);
+  ResetWindows();
   for (const ProgramKey& key : keys) {
     if (key.waitMs > 0) {
       HeadlessQueueWait(key.waitMs);

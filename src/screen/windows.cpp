@@ -112,6 +112,10 @@ void ActivateTop() {
   SetCursorPos(w.SavedRow, w.SavedCol);
 }
 
+void ResetWindows() {
+  stack = WindowStackState{};
+}
+
 void InitWindows(std::uint16_t attribute, bool clearScreen) {
   SetConsoleSnowCheck(SnowCheck());
   // The dropped windows give their saved regions back, so that starting over (after a

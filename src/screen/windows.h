@@ -86,6 +86,9 @@ inline constexpr std::array<std::array<std::uint8_t, 15>, 14> BorderStyles = {{
 // Empties the stack (releasing the saved regions of the windows it drops) and makes
 // the whole screen the base window in the attribute, cleared when clearScreen.
 void InitWindows(std::uint16_t attribute, bool clearScreen);
+// The stack as a program finds it when it starts: no windows and no modes pending.
+// Only the saved regions' heap is not given back (the heap starts afresh with it).
+void ResetWindows();
 // The modes of the following opens, until set again.
 void SetNextWindowModes(std::uint8_t modes);
 // Opens a window on top; shows an error box and opens nothing when the stack is

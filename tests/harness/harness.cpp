@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/video_memory.h"
+#include "screen/windows.h"
 #include "shell/main_program.h"
 
 namespace fs = std::filesystem;
@@ -74,7 +75,11 @@ bool ProgramRun::HasFile(const std::string& name) const {
 }
 
 ProgramRun& ProgramRun::Run(std::string_view script) {
+  // The backend afresh, and the window stack as a new program finds it: the start-up
+  // sets every other module itself, but opens its first window only after the
+  // settings step.
   HeadlessReset(options_);
+  ResetWindows();
   HeadlessQueueKeys(script);
   {
     WorkingDirectory cwd(dir_);

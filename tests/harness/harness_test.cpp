@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "screen/windows.h"
+
 namespace {
 
 TEST(HarnessTest, ARunThatRunsOutInsideAWindowReportsThatWindow) {
@@ -37,6 +39,22 @@ TEST(HarnessTest, EachRunStartsFromTheProgramsStartUpState) {
   EXPECT_EQ(fresh.Bells(), 0);
   EXPECT_EQ(fresh.PrinterOutput(), "");
   EXPECT_EQ(fresh.Files(), std::vector<std::string>{"Zentavo2.DAT"});
+}
+
+// Until the settings step starts the window stack, a run has the stack of a new
+// program, not the windows the run before left open.
+TEST(HarnessTest, TheFirstStartDialogRunsOverAnEmptyWindowStack) {
+  {
+    ProgramRun loan;
+    loan.Run("{Enter}1000");
+    ASSERT_FALSE(loan.Ended());
+    ASSERT_GT(VisibleCount(), 0);
+  }
+  ProgramRun firstStart({}, false);
+  firstStart.Run("");
+  ASSERT_FALSE(firstStart.Ended());
+  EXPECT_EQ(VisibleCount(), 0);
+  EXPECT_EQ(HiddenStart(), kWindowSlots);
 }
 
 TEST(HarnessTest, ReadableBytes) {
