@@ -7,81 +7,27 @@
 // xterm-256color, tmux-256color (no background-colour erase), linux and vt100.
 //
 // Usage: terminal_bench <path to zentavo> [number of moves]
-#include <poll.h>
-#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "pty_program.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using std::chrono::milliseconds;
+using namespace pty_program;
 
-constexpr milliseconds kQuiet{300};  // output has ended when nothing comes for this long
-constexpr milliseconds kFrameLimit{10000};
 constexpr int kIdleSeconds = 20;
 constexpr int kLatencyKeys = 5;
-
-// Reads until the output has been quiet for kQuiet; the byte count.
-long ReadUntilQuiet(int fd, milliseconds limit = kFrameLimit) {
-  long total = 0;
-  const auto deadline = Clock::now() + limit;
-  while (Clock::now() < deadline) {
-    pollfd pfd{fd, POLLIN, 0};
-    if (poll(&pfd, 1, static_cast<int>(kQuiet.count())) <= 0) break;
-    std::array<char, 4096> buffer{};
-    const ssize_t n = read(fd, buffer.data(), buffer.size());
-    if (n <= 0) break;
-    total += n;
-  }
-  return total;
-}
-
-// Reads whatever comes for a fixed time; the byte count.
-long ReadFor(int fd, milliseconds time) {
-  long total = 0;
-  const auto deadline = Clock::now() + time;
-  while (true) {
-    const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) break;
-    pollfd pfd{fd, POLLIN, 0};
-    if (poll(&pfd, 1, static_cast<int>(left)) <= 0) continue;
-    std::array<char, 4096> buffer{};
-    const ssize_t n = read(fd, buffer.data(), buffer.size());
-    if (n <= 0) break;
-    total += n;
-  }
-  return total;
-}
-
-// User and system CPU time of a process in clock ticks.
-long CpuTicks(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  const auto close = text.rfind(')');  // the command name may hold blanks
-  if (close == std::string::npos) return -1;
-  std::istringstream fields(text.substr(close + 2));
-  std::string field;
-  long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && fields >> field; ++i) {
-    if (i == 14) utime = std::stol(field);
-    if (i == 15) stime = std::stol(field);
-  }
-  return utime + stime;
-}
 
 // CPU time of a process in seconds: the scheduler's nanoseconds where the kernel
 // keeps them, else user and system clock ticks.
@@ -125,10 +71,6 @@ double MsToLastByte(int fd, Clock::time_point from) {
   return std::chrono::duration<double, std::milli>(last - from).count();
 }
 
-void Send(int fd, std::string_view bytes) {
-  (void)!write(fd, bytes.data(), bytes.size());
-}
-
 // The loan form, from the menu with the bar on item barItem (1 to 6): the bytes of one
 // digit typed in a field and of one page turn of the amortization schedule, each the
 // average of `keys`. Leaves the menu with the bar on the loan item.
@@ -139,76 +81,33 @@ struct LoanBytes {
 LoanBytes MeasureLoan(int fd, int barItem, int keys) {
   for (int i = 1; i < barItem; ++i) {
     Send(fd, "\x1b[A");  // cursor up, to the loan item
-    ReadUntilQuiet(fd);
+    ReadUntilQuiet(fd).bytes;
   }
   Send(fd, "\r");
-  ReadUntilQuiet(fd);
+  ReadUntilQuiet(fd).bytes;
   LoanBytes bytes;
   long typed = 0;
   for (int i = 0; i < keys; ++i) {
     Send(fd, i == 0 ? "1" : "0");  // the present value grows to 10..0
-    typed += ReadUntilQuiet(fd);
+    typed += ReadUntilQuiet(fd).bytes;
   }
   bytes.keystroke = static_cast<double>(typed) / keys;
   // Rate 10, 360 months, F1 on the payment line, Yes to the schedule.
   for (std::string_view key : {"\r", "10\r", "\r", "360\r", "\x1bOP", "\x1b[C", "\r"}) {
     Send(fd, key);
-    ReadUntilQuiet(fd);
+    ReadUntilQuiet(fd).bytes;
   }
   long turned = 0;
   for (int i = 0; i < keys; ++i) {
     Send(fd, " ");
-    turned += ReadUntilQuiet(fd);
+    turned += ReadUntilQuiet(fd).bytes;
   }
   bytes.pageTurn = static_cast<double>(turned) / keys;
   Send(fd, "\x1b");  // the schedule, then the form
-  ReadUntilQuiet(fd);
+  ReadUntilQuiet(fd).bytes;
   Send(fd, "\x1b");
-  ReadUntilQuiet(fd);
+  ReadUntilQuiet(fd).bytes;
   return bytes;
-}
-
-// Starts zentavo in dir on an 80 x 25 pseudo-terminal of the type; its pid (-1 when
-// it could not start) and the master side of the terminal.
-pid_t StartProgram(const std::filesystem::path& binary, const std::filesystem::path& dir,
-                   const char* term, int& master) {
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
-  if (pid < 0) {
-    std::perror("terminal_bench: forkpty");
-    return -1;
-  }
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    setenv("TERM", term, 1);
-    unsetenv("NO_COLOR");
-    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
-}
-
-// Ctrl+Q (Shift+Esc), then up to five seconds for the program to end (else it is
-// killed); true when it ended by itself, with its status.
-bool EndProgram(pid_t pid, int master, int& status) {
-  Send(master, "\x11");
-  bool ended = false;
-  const auto deadline = Clock::now() + std::chrono::seconds(5);
-  while (Clock::now() < deadline) {
-    ReadFor(master, milliseconds(50));
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      ended = true;
-      break;
-    }
-  }
-  if (!ended) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-  }
-  close(master);
-  return ended;
 }
 
 // What one terminal type costs: the first frame, a menu move and a schedule page turn.
@@ -223,11 +122,11 @@ TerminalCost MeasureTerminal(const std::filesystem::path& binary, const std::fil
   int master = -1;
   const pid_t pid = StartProgram(binary, dir, term, master);
   if (pid < 0) return cost;
-  cost.firstFrame = ReadUntilQuiet(master);
+  cost.firstFrame = ReadUntilQuiet(master).bytes;
   long moveBytes = 0;
   for (int i = 0; i < moves; ++i) {
     Send(master, "\x1b[B");  // cursor down
-    moveBytes += ReadUntilQuiet(master);
+    moveBytes += ReadUntilQuiet(master).bytes;
   }
   cost.menuMove = static_cast<double>(moveBytes) / moves;
   cost.pageTurn = MeasureLoan(master, moves % 6 + 1, 5).pageTurn;
@@ -251,32 +150,22 @@ int main(int argc, char** argv) {
   const std::filesystem::path binary = std::filesystem::absolute(argv[1]);
   const int moves = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
 
-  std::string dirTemplate =
-      (std::filesystem::temp_directory_path() / "zentavo-bench-XXXXXX").string();
-  if (mkdtemp(dirTemplate.data()) == nullptr) {
-    std::perror("terminal_bench: mkdtemp");
-    return 1;
-  }
-  const std::filesystem::path dir = dirTemplate;
-  {
-    // Colour settings, so the program starts at its main menu.
-    std::ofstream settings(dir / "Zentavo2.DAT", std::ios::binary);
-    settings.write("\x17\x01\x4f\x01", 4);
-  }
+  const std::filesystem::path dir = MakeRunDirectory("zentavo-bench");
+  if (dir.empty()) return 1;
 
   int master = -1;
   const pid_t pid = StartProgram(binary, dir, "xterm-256color", master);
   if (pid < 0) return 1;
 
-  const long firstFrame = ReadUntilQuiet(master);
+  const long firstFrame = ReadUntilQuiet(master).bytes;
   long moveBytes = 0;
   for (int i = 0; i < moves; ++i) {
     Send(master, "\x1b[B");  // cursor down
-    moveBytes += ReadUntilQuiet(master);
+    moveBytes += ReadUntilQuiet(master).bytes;
   }
   const double cpuBefore = CpuSeconds(pid);
   const long wakeUpsBefore = WakeUps(pid);
-  const long idleBytes = ReadFor(master, std::chrono::seconds(kIdleSeconds));
+  const long idleBytes = ReadFor(master, std::chrono::seconds(kIdleSeconds)).bytes;
   const long wakeUps = WakeUps(pid) - wakeUpsBefore;
   const double cpuSeconds = CpuSeconds(pid) - cpuBefore;
 

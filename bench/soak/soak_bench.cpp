@@ -13,7 +13,6 @@
 // directory. Exit status 1 when the program ended or stopped answering.
 #include <dirent.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,9 +29,14 @@
 #include <string_view>
 #include <vector>
 
+#include "../pty_program.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using pty_program::Clock;
+using pty_program::MakeRunDirectory;
+using pty_program::Send;
+using pty_program::StartProgram;
 using std::chrono::milliseconds;
 
 // Output has settled when nothing comes for this long (longer than one step of a
@@ -86,10 +90,6 @@ const std::vector<std::vector<std::string_view>> kErrands = {
      "\x1b[17~"},
 };
 constexpr int kErrandPercent = 3;  // of the keys, how many start an errand
-
-void Send(int fd, std::string_view bytes) {
-  (void)!write(fd, bytes.data(), bytes.size());
-}
 
 // Reads until the output has been quiet for kQuiet. The milliseconds to the first
 // and to the last byte, -1 when nothing came within `limit`.
@@ -193,38 +193,14 @@ int main(int argc, char** argv) {
   const unsigned seed =
       argc > 3 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)) : std::random_device{}();
 
-  std::string dirTemplate =
-      (std::filesystem::temp_directory_path() / "zentavo-soak-XXXXXX").string();
-  if (mkdtemp(dirTemplate.data()) == nullptr) {
-    std::perror("soak_bench: mkdtemp");
-    return 1;
-  }
-  const std::filesystem::path dir = dirTemplate;
-  {
-    std::ofstream settings(dir / "Zentavo2.DAT", std::ios::binary);
-    settings.write("\x17\x01\x4f\x01", 4);
-  }
-
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
+  const std::filesystem::path dir = MakeRunDirectory("zentavo-soak");
+  if (dir.empty()) return 1;
   int master = -1;
-  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
-  if (pid < 0) {
-    std::perror("soak_bench: forkpty");
-    return 1;
-  }
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    setenv("TERM", "xterm-256color", 1);
-    setenv("SHELL", "/bin/true", 1);
-    setenv("PATH", "/nonexistent", 1);  // no lp: the printer is not ready
-    unsetenv("NO_COLOR");
-    unsetenv("PRINTER");
-    unsetenv("LPDEST");
-    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  // F6 starts a shell that ends at once; with no lp on the PATH the printer is not ready.
+  const pid_t pid = StartProgram(
+      binary, dir, "xterm-256color", master,
+      {{"SHELL", "/bin/true"}, {"PATH", "/nonexistent"}, {"PRINTER", ""}, {"LPDEST", ""}});
+  if (pid < 0) return 1;
 
   std::printf("zentavo soak: %d s of random keys, seed %u, TERM=xterm-256color, 80 x 25\n", seconds,
               seed);
