@@ -20,16 +20,6 @@ constexpr std::array<const char*, 26> kKeys = {
     "H",    "P",      ";",    "{Left}", "{F4}", "{Home}", "{Scan 48}", "2",
 };
 
-std::string RandomStream(std::mt19937& random, int length) {
-  std::uniform_int_distribution<std::size_t> pick(0, kKeys.size() - 1);
-  std::string keys;
-  for (int i = 0; i < length; ++i) {
-    keys += kKeys[pick(random)];
-    keys += "{Snap}";
-  }
-  return keys;
-}
-
 bool OnMainMenu(const ScreenImage& s) {
   return ScreenTextAt(s, 1, 35, 12) == " Zentavo II " &&
          ScreenTextAt(s, 15, 26, 23) == "Internal Rate of Return";
@@ -46,7 +36,7 @@ TEST(CashFlowStreamTest, RandomKeysNeverBreakTheScreens) {
     for (int visit = 0; visit < kVisits; ++visit) {
       // NPV and IRR in turn: the bar stays on the item last chosen.
       if (visit > 0) script += visit % 2 == 1 ? "{Down}" : "{Up}";
-      script += "{Enter}" + RandomStream(random, kKeysPerVisit);
+      script += "{Enter}" + RandomKeySnaps(random, kKeys, kKeysPerVisit);
       snaps += kKeysPerVisit;
       // Right closes a result or a box still waiting for a key, or ends the field;
       // Esc then leaves the form.

@@ -14,6 +14,7 @@
 
 namespace {
 
+using e2e::ChildOf;
 using e2e::Screen;
 using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
@@ -57,24 +58,6 @@ bool OtherKeysLeft(const TmuxSession& session, bool on) {
 // The normal screen and a visible cursor, as tmux sees the pane.
 std::string ScreenModes(const TmuxSession& session) {
   return session.Tmux({"display-message", "-p", "-t", "z", "#{alternate_on} #{cursor_flag}"}).out;
-}
-
-// The first child of a process; -1 when it has none.
-pid_t ChildOf(pid_t parent) {
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::ifstream stat(entry.path() / "stat");
-    std::string text;
-    if (!std::getline(stat, text)) continue;
-    const auto close = text.rfind(')');
-    if (close == std::string::npos) continue;
-    std::istringstream fields(text.substr(close + 2));
-    std::string state;
-    long ppid = 0;
-    if (fields >> state >> ppid && ppid == parent) {
-      return static_cast<pid_t>(std::stol(entry.path().filename().string()));
-    }
-  }
-  return -1;
 }
 
 // True while the process runs: it exists and has not ended (a zombie has).

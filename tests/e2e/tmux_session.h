@@ -225,6 +225,24 @@ inline Screen ParseCapture(std::string_view capture) {
 using Clock = std::chrono::steady_clock;
 inline constexpr std::chrono::seconds kDeadline{10};
 
+// The first child of a process, from /proc; -1 when it has none.
+inline pid_t ChildOf(pid_t parent) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string text;
+    if (!std::getline(stat, text)) continue;
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream fields(text.substr(close + 2));
+    std::string state;
+    long ppid = 0;
+    if (fields >> state >> ppid && ppid == parent) {
+      return static_cast<pid_t>(std::stol(entry.path().filename().string()));
+    }
+  }
+  return -1;
+}
+
 // zentavo in a detached tmux session of 80 x 25, started in a fresh directory
 // with colour settings in place, ended with its server when the test ends.
 class TmuxSession {
@@ -316,21 +334,7 @@ class TmuxSession {
   pid_t ProgramPid() const {
     const std::string panePid = Tmux({"display-message", "-p", "-t", "z", "#{pane_pid}"}).out;
     if (panePid.empty()) return -1;
-    const long parent = std::stol(panePid);
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-      std::ifstream stat(entry.path() / "stat");
-      std::string text;
-      if (!std::getline(stat, text)) continue;
-      const auto close = text.rfind(')');
-      if (close == std::string::npos) continue;
-      std::istringstream fields(text.substr(close + 2));
-      std::string state;
-      long ppid = 0;
-      if (fields >> state >> ppid && ppid == parent) {
-        return static_cast<pid_t>(std::stol(entry.path().filename().string()));
-      }
-    }
-    return -1;
+    return ChildOf(static_cast<pid_t>(std::stol(panePid)));
   }
 
  private:

@@ -194,6 +194,16 @@ std::string FirstDifference(const std::string& golden, const std::string& actual
                                        << actual;
 }
 
+std::string RandomKeySnaps(std::mt19937& random, std::span<const char* const> Keys, int Length) {
+  std::uniform_int_distribution<std::size_t> pick(0, Keys.size() - 1);
+  std::string script;
+  for (int i = 0; i < Length; ++i) {
+    script += Keys[pick(random)];
+    script += "{Snap}";
+  }
+  return script;
+}
+
 bool ShowsNotANumber(const ScreenImage& image) {
   std::string lower = ScreenText(image);
   for (char& c : lower)

@@ -22,6 +22,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +103,10 @@ struct ScreenRect {
 // Success when every cell outside the rectangle is the same in both images.
 ::testing::AssertionResult OutsideUnchanged(const ScreenImage& before, const ScreenImage& after,
                                             const ScreenRect& region);
+
+// A random key script of Length keys drawn from Keys (each a script item such as
+// "5" or "{F1}"), with {Snap} after every key so each screen can be checked.
+std::string RandomKeySnaps(std::mt19937& random, std::span<const char* const> Keys, int Length);
 
 // True when "nan" or "inf" stands on the screen as a word of its own, in any case:
 // a value that is not a number reached the screen.

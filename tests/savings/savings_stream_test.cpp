@@ -23,16 +23,6 @@ constexpr std::array<const char*, 34> kKeys = {
     "K",      "M",       ";",    "?",       "D",       "{F4}",   "{Scan 48}",
 };
 
-std::string RandomStream(std::mt19937& random, int length) {
-  std::uniform_int_distribution<std::size_t> pick(0, kKeys.size() - 1);
-  std::string keys;
-  for (int i = 0; i < length; ++i) {
-    keys += kKeys[pick(random)];
-    keys += "{Snap}";
-  }
-  return keys;
-}
-
 // Numbers typed into four lines in turn, so that the random keys meet forms with
 // values in them: one to six digits, sometimes with a point.
 std::string RandomValues(std::mt19937& random) {
@@ -68,7 +58,7 @@ TEST(SavingsStreamTest, RandomKeysNeverBreakTheScreens) {
     constexpr int kKeysPerVisit = 150;
     for (std::size_t visit = 0; visit < moves.size(); ++visit) {
       script += std::string(moves[visit]) + "{Enter}" + RandomValues(random) +
-                RandomStream(random, kKeysPerVisit);
+                RandomKeySnaps(random, kKeys, kKeysPerVisit);
       snaps += 4 + kKeysPerVisit;
       // Right closes a box still waiting for a key, or ends the field; Esc then
       // leaves the form.
