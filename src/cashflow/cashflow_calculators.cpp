@@ -13,6 +13,7 @@
 #include "input/amount_text.h"
 #include "input/console_services.h"
 #include "platform/console.h"
+#include "platform/keyboard.h"
 #include "screen/color_setup.h"
 #include "screen/message_box.h"
 #include "screen/window_ids.h"
@@ -34,12 +35,6 @@ constexpr int kRateLen = 5;
 constexpr int kAmountLen = 15;
 
 constexpr std::uint8_t kKeysRow = 21;
-
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEquals = 61;
-constexpr std::uint8_t kF1 = 59;
-constexpr std::uint8_t kCursorUp = 72;
-constexpr std::uint8_t kCursorDown = 80;
 
 // Labels 1-19 are the NPV screen's rows; the IRR screen shows 20, 21, 3 and 23 on
 // rows 1 to 4 (22 is never shown).
@@ -233,11 +228,11 @@ void MoveRow(CashFlowForm& form, int by) {
 void ActOnKey(CashFlowScreen screen, CashFlowForm& form) {
   const std::uint8_t key = form.LastKey;
   const bool extended = form.LastKeyExtended;
-  if (key == kCursorUp) {
+  if (key == Scan::Up) {
     MoveRow(form, -1);
-  } else if (key == kEnter || key == kCursorDown) {
+  } else if (key == Char::Enter || key == Scan::Down) {
     MoveRow(form, 1);
-  } else if ((key == kEquals && !extended) || key == kF1) {
+  } else if ((key == '=' && !extended) || key == Scan::F1) {
     if (IsNpv(screen)) {
       CalculateNpv();
     } else {
@@ -256,7 +251,7 @@ void RunCashFlowForm(CashFlowScreen screen) {
   while (!form.LeaveForm) {
     GotoXY(kValueColumn, form.CurrentRow);
     EditRow(screen, form);
-    if (form.LastKeyExtended || form.LastKey == kEnter || form.LastKey == kEquals) {
+    if (form.LastKeyExtended || form.LastKey == Char::Enter || form.LastKey == '=') {
       ActOnKey(screen, form);
     }
   }

@@ -4,6 +4,7 @@
 
 #include "desktools/desk_tools.h"
 #include "platform/console.h"
+#include "platform/keyboard.h"
 
 namespace {
 
@@ -38,6 +39,11 @@ void ShowFormHelp(const FormDesk& Desk) {
   if (Desk.help == nullptr) return;
   ShowMessageBox(*Desk.help, Desk.helpTop, Desk.helpLeft, Desk.helpRows, Desk.helpCols,
                  Desk.helpLines, false);
+}
+
+bool IsEndingCode(std::uint8_t Code) {
+  return Code == Char::Enter || Code == Char::Esc || (Code >= Scan::F1 && Code <= Scan::F10) ||
+         Code == Scan::Up || Code == Scan::Down;
 }
 
 bool AnswerDeskKey(const FormDesk& Desk, KeyPress Key, MonthYear CalendarDate) {

@@ -53,6 +53,11 @@ inline constexpr std::uint8_t F5 = 63;
 inline constexpr std::uint8_t F10 = 68;
 }  // namespace DeskKey
 
+// The codes that end a form's selector lines and its No/Yes prompt: Enter, Esc, F1 to
+// F10, cursor up and cursor down. Only the code is compared, so the typed characters
+// with the same codes (";" to "D", "H", "P") end them too.
+bool IsEndingCode(std::uint8_t Code);
+
 // Answers F2 (calendar on CalendarDate), F3 (only as an extended key), F5 and F10
 // (PrinterFormFeed) by their code alone, so a typed "<", "?" or "D" acts the same;
 // true when the key was one of them. Any other key is left to the caller.

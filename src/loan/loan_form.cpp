@@ -11,19 +11,10 @@
 #include "loan/loan_solve.h"
 #include "loan/loan_state.h"
 #include "platform/console.h"
+#include "platform/keyboard.h"
 #include "screen/message_box.h"
 
 namespace {
-
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kF1 = 59;
-constexpr std::uint8_t kF10 = 68;
-constexpr std::uint8_t kEquals = 61;  // F3 when extended
-constexpr std::uint8_t kCursorUp = 72;
-constexpr std::uint8_t kCursorLeft = 75;
-constexpr std::uint8_t kCursorRight = 77;
-constexpr std::uint8_t kCursorDown = 80;
 
 constexpr int kEditableLines = 7;
 constexpr int kUnitLine = 3;
@@ -132,14 +123,14 @@ void SelectTermUnit() {
     DrawTermUnit();
     while (!ReadKeyPress(form.LastKey, form.LastKeyExtended)) {
     }
-    if (form.LastKey == kCursorLeft || form.LastKey == kCursorRight) {
+    if (form.LastKey == Scan::Left || form.LastKey == Scan::Right) {
       Loan().TermInMonths = !Loan().TermInMonths;
     }
     if (IsEndingCode(form.LastKey)) break;
   }
-  if (form.LastKey == kEsc) form.QuitRequested = true;
+  if (form.LastKey == Char::Esc) form.QuitRequested = true;
   if (!form.QuitRequested && !Loan().TermInMonths && Loan().Term > kMostYears &&
-      form.LastKey == kCursorUp) {
+      form.LastKey == Scan::Up) {
     form.CurrentLine = kTermLine;
     EditTermLine();
     form.CurrentLine = kUnitLine;
@@ -223,13 +214,13 @@ MonthYear LoanCalendarDate() {
 void ActOnKey() {
   LoanForm& form = LoanFormState();
   const std::uint8_t key = form.LastKey;
-  if (key == kCursorUp) {
+  if (key == Scan::Up) {
     form.CurrentLine =
         static_cast<std::uint8_t>(form.CurrentLine == 1 ? kEditableLines : form.CurrentLine - 1);
-  } else if (key == kEnter || key == kCursorDown) {
+  } else if (key == Char::Enter || key == Scan::Down) {
     form.CurrentLine =
         static_cast<std::uint8_t>(form.CurrentLine == kEditableLines ? 1 : form.CurrentLine + 1);
-  } else if (key == kF1 || (key == kEquals && !form.LastKeyExtended)) {
+  } else if (key == Scan::F1 || (key == '=' && !form.LastKeyExtended)) {
     SolveCurrentLine();
   } else {
     AnswerDeskKey(kLoanDesk, {key, form.LastKeyExtended}, LoanCalendarDate());
@@ -237,11 +228,6 @@ void ActOnKey() {
 }
 
 }  // namespace
-
-bool IsEndingCode(std::uint8_t Code) {
-  return Code == kEnter || Code == kEsc || (Code >= kF1 && Code <= kF10) || Code == kCursorUp ||
-         Code == kCursorDown;
-}
 
 bool AskNoYes(bool Preset) {
   LoanForm& form = LoanFormState();
@@ -262,7 +248,7 @@ bool AskNoYes(bool Preset) {
     WriteText(answer ? "No" : "Yes");
     SetHighlight(true);
   }
-  if (form.LastKey == kEsc) form.QuitRequested = true;
+  if (form.LastKey == Char::Esc) form.QuitRequested = true;
   if (form.QuitRequested) answer = false;
   SetHighlight(false);
   return answer;
@@ -286,6 +272,6 @@ void RunLoanForm() {
   LoanForm& form = LoanFormState();
   do {
     RunLineEditor();
-    if (form.LastKeyExtended || form.LastKey == kEnter || form.LastKey == kEquals) ActOnKey();
+    if (form.LastKeyExtended || form.LastKey == Char::Enter || form.LastKey == '=') ActOnKey();
   } while (!form.QuitRequested);
 }

@@ -16,6 +16,7 @@
 #include "loan/loan_state.h"
 #include "loan/schedule.h"
 #include "platform/console.h"
+#include "platform/keyboard.h"
 #include "platform/text_output.h"
 #include "screen/color_setup.h"
 #include "screen/window_ids.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
 constexpr std::int16_t kPrinterOutOfPaper = 159;
 constexpr std::int16_t kDeviceWriteFault = 160;
 constexpr std::uint8_t kSheetLines = 54;
@@ -217,13 +216,14 @@ void AskOutputDevice() {
   const int y = WhereY();
   SetHighlight(true);
   form.LastKey = 'a';
-  while (form.LastKey != kEnter && form.LastKey != kEsc) {
+  while (form.LastKey != Char::Enter && form.LastKey != Char::Esc) {
     GotoXY(x, y);
     WriteText(session.ToPrinter ? "Printer  " : "Disk File");
     WaitForKey();
-    if (form.LastKey != kEnter && form.LastKey != kEsc) session.ToPrinter = !session.ToPrinter;
+    if (form.LastKey != Char::Enter && form.LastKey != Char::Esc)
+      session.ToPrinter = !session.ToPrinter;
   }
-  if (form.LastKey == kEsc) form.QuitRequested = true;
+  if (form.LastKey == Char::Esc) form.QuitRequested = true;
   SetHighlight(false);
   if (session.ToPrinter) session.ReportName = kPrinterName;
   if (!session.ToPrinter && !form.QuitRequested) {

@@ -10,14 +10,13 @@
 #include "loan/loan_solvers.h"
 #include "loan/loan_state.h"
 #include "platform/console.h"
+#include "platform/keyboard.h"
 #include "screen/color_setup.h"
 #include "screen/window_ids.h"
 #include "screen/windows.h"
 
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kCursorUp = 72;
 constexpr std::uint8_t kLetterP = 80;  // cursor down when extended
 constexpr std::uint8_t kLetterSmallP = 112;
 constexpr int kPrincipalColumn = 35;
@@ -154,13 +153,13 @@ void ShowSchedule(double Amount, double Payment, double AnnualRate, std::int16_t
       std::uint8_t key = WaitForScheduleKey();
       if (k == s.Count) {
         // There is no page after the last: only cursor up, Esc and P do anything.
-        while (key != kCursorUp && key != kEsc) {
+        while (key != Scan::Up && key != Char::Esc) {
           if (IsPrintKey(key)) PrintSchedulePage();
           WarningBeep();
           key = WaitForScheduleKey();
         }
       }
-      if (key == kEsc) {
+      if (key == Char::Esc) {
         EndReportSession();
         SetStartMonth(s.SavedStartMonth);
         SetStartYear(s.SavedStartYear);
@@ -170,7 +169,7 @@ void ShowSchedule(double Amount, double Payment, double AnnualRate, std::int16_t
         return;
       }
       if (IsPrintKey(key)) PrintSchedulePage();
-      if (key == kCursorUp) PreviousScheduleYear();
+      if (key == Scan::Up) PreviousScheduleYear();
       DrawScheduleHeadings();
     }
     std::int32_t month = StartMonth();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forms/form_services.h"
 #include "input/amount_text.h"
 #include "input/console_services.h"
 #include "input/number_field.h"
@@ -155,13 +156,6 @@ void WaitForKey(SavingsForm& form) {
   }
 }
 
-// The keys that leave a selector: Enter, Esc, F1 to F10, cursor up and down. Only the
-// code is compared, so the characters with these codes leave too.
-bool LeavesSelector(std::uint8_t key) {
-  return key == Char::Enter || key == Char::Esc || (key >= Scan::F1 && key <= Scan::F10) ||
-         key == Scan::Up || key == Scan::Down;
-}
-
 bool IsLeftOrRight(std::uint8_t key) {
   return key == Scan::Left || key == Scan::Right;
 }
@@ -173,7 +167,7 @@ void SelectUnit(SavingsForm& form) {
     ShowUnit(form);
     WaitForKey(form);
     if (IsLeftOrRight(form.LastKey)) form.TermInMonths = !form.TermInMonths;
-  } while (!LeavesSelector(form.LastKey));
+  } while (!IsEndingCode(form.LastKey));
   if (form.LastKey == Char::Esc) form.QuitRequested = true;
 }
 
@@ -189,7 +183,7 @@ void SelectFrequency(const SavingsVariant& variant, SavingsForm& form) {
       form.Frequency = static_cast<std::uint8_t>((form.Frequency - 1 + step + count) % count + 1);
       WriteChoice(variant, form, true);
     }
-  } while (!LeavesSelector(form.LastKey));
+  } while (!IsEndingCode(form.LastKey));
   if (form.LastKey == Char::Esc) form.QuitRequested = true;
 }
 
