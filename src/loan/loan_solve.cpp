@@ -93,7 +93,7 @@ const TextBlock RateResultText = {
     " Error ",
     " Press Any Key To Continue ",
     "The calculated interest rate",
-    "for the terms given is",
+    "for the terms specified is",
     "",  // filled in before the box is shown
 };
 

@@ -246,11 +246,14 @@ TEST(LoanFormTest, RefusedInputsShowTheirBox) {
 
 TEST(LoanFormTest, RateAbove100PercentBecomesZero) {
   ProgramRun run;
-  run.Run("{Enter}1000{Enter}{Enter}{Enter}1{Enter}2000{Up*3}{F1}x{Snap}{Enter}");
-  ASSERT_EQ(run.SnapCount(), 1u);
-  EXPECT_EQ(ValueOn(run.Snap(0), 2), "0.00");
+  run.Run("{Enter}1000{Enter}{Enter}{Enter}1{Enter}2000{Up*3}{F1}{Snap}x{Snap}{Enter}");
+  ASSERT_EQ(run.SnapCount(), 2u);
+  const std::string box = ScreenText(run.Snap(0));
+  EXPECT_NE(box.find("The calculated interest rate"), std::string::npos) << box;
+  EXPECT_NE(box.find("for the terms specified is"), std::string::npos) << box;
+  EXPECT_EQ(ValueOn(run.Snap(1), 2), "0.00");
   EXPECT_EQ(Loan().InterestRate, 0);
-  EXPECT_EQ(ValueOn(run.Snap(0), 9), "0.00");  // the total interest at that rate
+  EXPECT_EQ(ValueOn(run.Snap(1), 9), "0.00");  // the total interest at that rate
 }
 
 TEST(LoanFormTest, EscInTheOfferStaysOnTheForm) {
@@ -312,6 +315,10 @@ TEST(LoanFormTest, HelpFormFeedAndCalculator) {
   EXPECT_EQ(ScreenTextAt(help, 3, 3, 72),
             "       This screen allows you to solve for any of 4 unknowns involved in");
   EXPECT_EQ(ScreenTextAt(help, 2, 38, 6), " Help ");
+  EXPECT_EQ(ScreenTextAt(help, 11, 3, 67),
+            "                             for.  It may be specified in months or");
+  EXPECT_EQ(ScreenTextAt(help, 15, 3, 67),
+            "                             to end the loan in the specified term.");
   EXPECT_TRUE(SameScreen(run.Snap(0), run.Snap(2)));
   EXPECT_EQ(run.PrinterOutput(), "\f");
   EXPECT_FALSE(SameScreen(run.Snap(2), run.Snap(3)));  // the calculator is up
