@@ -66,6 +66,8 @@ TEST(CalculatorTest, Arithmetic) {
       {"1{F1}-999999999-", {" 999,999,999 =", "-1000000000.00 -", ""}},
       {"12C", {"          12 C", "", ""}},
       {"5+3C4=", {"           5 +", "           3", "           4 =", "        4.00"}},
+      // A result goes on as shown: the square root of 2 with two decimals is 1.41.
+      {"2{F3}*2=", {"        1.41 *", "           2 =", "        2.82"}},
   });
 }
 
