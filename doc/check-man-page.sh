@@ -1,7 +1,7 @@
 #!/bin/sh
 # Usage: check-man-page.sh <page> <zentavo>
 # Renders the page with every groff warning on (or mandoc's lint) and fails on any
-# message; then checks that each option of `zentavo --help` is in the page.
+# message; then checks that each option of `zentavo --help`, long or short, is in the page.
 page=$1
 program=$2
 if command -v groff >/dev/null 2>&1; then
@@ -20,7 +20,7 @@ fi
 for section in NAME SYNOPSIS DESCRIPTION KEYS FILES ENVIRONMENT "EXIT STATUS" NOTES; do
   grep -q "^\.SH \"*$section\"*\$" "$page" || { echo "no section $section"; exit 1; }
 done
-for option in $("$program" --help | grep -o -- '--[a-z]*' | sort -u); do
+for option in $("$program" --help | grep -oE -- '(^|[ [|])--?[A-Za-z][a-z]*' | tr -d ' [|' | sort -u); do
   grep -q -- "$(echo "$option" | sed 's/-/\\\\-/g')" "$page" || {
     echo "--help names $option, the page does not"
     exit 1

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: zentavo [--help | --version]\n"
+    "Usage: zentavo [-h | --help | -V | --version]\n"
     "\n"
     "Zentavo II, a financial calculator: loans, investments, annuities,\n"
     "withdrawals, net present value and internal rate of return, with a\n"
@@ -35,8 +35,8 @@ constexpr std::string_view kUsage =
     "Exit status: 0 at the end, 1 without a usable terminal, 2 for a bad\n"
     "argument. See zentavo(1).\n"
     "\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n";
+    "  -h, --help     show this text\n"
+    "  -V, --version  show the version\n";
 
 // False when the text could not be written in full.
 bool Print(std::FILE* stream, std::string_view text) {
@@ -53,19 +53,34 @@ int PrintToStandardOutput(std::string_view text) {
   return 1;
 }
 
+bool IsHelp(std::string_view arg) {
+  return arg == "-h" || arg == "--help";
+}
+bool IsVersion(std::string_view arg) {
+  return arg == "-V" || arg == "--version";
+}
+
+// The one line for an argument the command does not take: an unknown option for a
+// word that starts with '-' and is none of its options, an unexpected argument for
+// anything else (one of its own options after another, too).
+std::string UsageError(std::string_view arg) {
+  const bool unknownOption = arg.size() > 1 && arg[0] == '-' && !IsHelp(arg) && !IsVersion(arg);
+  return std::string("zentavo: ") + (unknownOption ? "unknown option '" : "unexpected argument '") +
+         std::string(arg) + "'; try 'zentavo --help'\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1) {
     const std::string_view arg = argv[1];
-    if (argc == 2 && arg == "--help") return PrintToStandardOutput(kUsage);
-    if (argc == 2 && arg == "--version") {
+    if (argc == 2 && IsHelp(arg)) return PrintToStandardOutput(kUsage);
+    if (argc == 2 && IsVersion(arg)) {
       return PrintToStandardOutput("zentavo (Zentavo II) " ZENTAVO_VERSION "\n");
     }
-    const bool firstKnown = arg == "--help" || arg == "--version";
-    const std::string unexpected = firstKnown ? argv[2] : argv[1];
-    Print(stderr, "zentavo: unexpected argument '" + unexpected + "'\n\n");
-    Print(stderr, kUsage);
+    // Help or version is taken alone; otherwise the first argument is the one refused.
+    const bool firstKnown = IsHelp(arg) || IsVersion(arg);
+    Print(stderr, UsageError(firstKnown ? argv[2] : argv[1]));
     return 2;
   }
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/tmux_session.h"
 
@@ -19,10 +20,20 @@ TEST(Command, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_NE(version.out.find(ZENTAVO_VERSION), std::string::npos) << version.out;
   EXPECT_EQ(version.err, "");
+
+  // The short options do exactly what the long ones do.
+  const auto shortHelp = RunCommand({ZENTAVO_BINARY, "-h"});
+  EXPECT_EQ(shortHelp.exitCode, 0);
+  EXPECT_EQ(shortHelp.out, help.out);
+  EXPECT_EQ(shortHelp.err, "");
+  const auto shortVersion = RunCommand({ZENTAVO_BINARY, "-V"});
+  EXPECT_EQ(shortVersion.exitCode, 0);
+  EXPECT_EQ(shortVersion.out, version.out);
+  EXPECT_EQ(shortVersion.err, "");
 }
 
 TEST(Command, HelpOrVersionThatCannotBeWrittenIsAnError) {
-  for (const char* arg : {"--help", "--version"}) {
+  for (const char* arg : {"--help", "--version", "-h", "-V"}) {
     const auto result =
         RunCommand({"sh", "-c", "exec \"$0\" \"$1\" > /dev/full", ZENTAVO_BINARY, arg});
     EXPECT_EQ(result.exitCode, 1) << arg;
@@ -30,15 +41,30 @@ TEST(Command, HelpOrVersionThatCannotBeWrittenIsAnError) {
   }
 }
 
+// One line on standard error names the argument and points to --help; nothing on
+// standard output.
 TEST(Command, AnyOtherArgumentIsAUsageError) {
-  for (const char* bad : {"-x", "extra", "--helpme", "-h"}) {
-    const auto result = RunCommand({ZENTAVO_BINARY, bad});
-    EXPECT_EQ(result.exitCode, 2) << bad;
-    EXPECT_NE(result.err.find("Usage: zentavo"), std::string::npos) << bad;
-    EXPECT_EQ(result.out, "") << bad;
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"-x"}, "zentavo: unknown option '-x'; try 'zentavo --help'\n"},
+      {{"--helpme"}, "zentavo: unknown option '--helpme'; try 'zentavo --help'\n"},
+      {{"-hV"}, "zentavo: unknown option '-hV'; try 'zentavo --help'\n"},
+      {{"extra"}, "zentavo: unexpected argument 'extra'; try 'zentavo --help'\n"},
+      {{"--help", "--version"}, "zentavo: unexpected argument '--version'; try 'zentavo --help'\n"},
+      {{"-V", "-q"}, "zentavo: unknown option '-q'; try 'zentavo --help'\n"},
+      {{"-"}, "zentavo: unexpected argument '-'; try 'zentavo --help'\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {ZENTAVO_BINARY};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto result = RunCommand(args);
+    EXPECT_EQ(result.exitCode, 2) << c.args[0];
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.out, "") << c.args[0];
   }
-  const auto twice = RunCommand({ZENTAVO_BINARY, "--help", "--version"});
-  EXPECT_EQ(twice.exitCode, 2);
 }
 
 TEST(Command, WithoutATerminalItSaysSoAndLeaves) {

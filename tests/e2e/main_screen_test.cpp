@@ -1,5 +1,5 @@
-// The real program in tmux: the main screen, the menu bar, the end with Ctrl+Q
-// and a terminal that is too small for a while.
+// The real program in tmux: the main screen, the menu bar, the end with Ctrl+Q,
+// a terminal that is too small for a while, and the monochrome display.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -57,6 +57,78 @@ TEST(MainScreen, DownMovesTheBarAndUpWrapsAround) {
   ASSERT_TRUE(session.WaitFor([](const Screen& s) { return BarItem(s) == 6; }, &screen))
       << screen.Plain();
 
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+// The screen's text with each run of reverse video in brackets; a cell in any other
+// look than plain or reverse shows as '?'.
+std::string Marked(const Screen& s) {
+  Screen marked;
+  for (int row = 1; row <= static_cast<int>(s.text.size()); ++row) {
+    const std::u32string text = s.Row(row);
+    std::u32string out;
+    bool reversed = false;
+    for (int col = 1; col <= static_cast<int>(text.size()); ++col) {
+      CellLook look = s.LookAt(row, col);
+      if (look.reverse != reversed) out += look.reverse ? U'[' : U']';
+      reversed = look.reverse;
+      look.reverse = false;
+      out += look == CellLook{} ? text[col - 1] : U'?';
+    }
+    if (reversed) out += U']';
+    marked.text.push_back(out);
+  }
+  return marked.Plain();
+}
+
+// The main screen on a monochrome display; reverse video in brackets.
+constexpr const char* kMonochromeMainScreen =
+    R"(╔═════════════════════════════════ Zentavo II ═════════════════════════════════╗
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                        [Loan Amortization Calculations]                        ║
+║                                                                              ║
+║                        Investment Calculations                               ║
+║                                                                              ║
+║                        Annuity Calculations                                  ║
+║                                                                              ║
+║                        Investments with Withdrawals                          ║
+║                                                                              ║
+║                        Net Present Value                                     ║
+║                                                                              ║
+║                        Internal Rate of Return                               ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║               Use Cursor Up And Cursor Down To Move Lighted Bar              ║
+║                                                                              ║
+║                        Press Enter To Select Function                        ║
+║                                                                              ║
+║                                                                              ║
+║     F1         F2           F3         F5       F6     F10     Shift Esc     ║
+╚══ Colors ══ Calendar ══ Calculator ══ Help ══ System ══ FF ══ Exit To Dos ═══╝
+)";
+
+// With NO_COLOR the first start's dialog, answered with Enter throughout, gives cyan
+// on black; its highlight, black on cyan, is the lighted bar in reverse video.
+TEST(MainScreen, MonochromeShowsTheLightedBarReversed) {
+  TmuxSession session({"NO_COLOR=1"}, "rm -f Zentavo2.DAT; \"$0\"; echo $? > exitcode");
+  ASSERT_TRUE(session.Started());
+  const auto shows = [](const char* text) {
+    return [text](const Screen& s) { return Marked(s).find(text) != std::string::npos; };
+  };
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(shows("[Black]"), &screen)) << Marked(screen);
+  for (int list = 0; list < 5; ++list) {
+    session.SendKeys("Enter");
+  }
+  ASSERT_TRUE(session.WaitFor(shows("Does your display have snow? (y/n)"), &screen))
+      << Marked(screen);
+  session.SendKeys("n", true);
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << Marked(screen);
+  EXPECT_EQ(Marked(screen), kMonochromeMainScreen);
   session.SendKeys("C-q");
   EXPECT_EQ(session.WaitForExitCode(), 0);
 }

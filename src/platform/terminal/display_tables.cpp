@@ -9,6 +9,10 @@ namespace {
 // PC order: black, blue, green, cyan, red, magenta, brown, light gray.
 constexpr std::array<int, 8> kTerminalColours = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// The brightness rank of each dark PC colour, by the luma of the colour display's
+// colours: black, blue, red, magenta, green, brown, cyan, light gray.
+constexpr std::array<int, 8> kBrightness = {0, 1, 4, 6, 2, 3, 5, 7};
+
 // Nearest ASCII of codes 0-31 and 127-255 (32-126 stand for themselves).
 constexpr std::string_view kLowAscii = " oo****o#o#oodd*><|!PS_|^v><L-^v";
 constexpr std::string_view kHighAscii =
@@ -64,18 +68,15 @@ int TerminalColour(int pcColour) {
 }
 
 MonoLook MonoLookOf(std::uint8_t attr) {
-  const int fg = attr & 0x07;
+  const int fg = attr & 0x0F;
   const int bg = (attr >> 4) & 0x07;
   MonoLook look;
   look.blink = (attr & 0x80) != 0;
-  look.bold = (attr & 0x08) != 0;
-  if (bg == 7) {
-    look.reverse = true;
-  } else if (bg == 0 && fg == 0) {
-    look.hidden = true;
-  } else if (bg == 0 && fg == 1) {
-    look.underline = true;
-  }
+  look.bold = (fg & 8) != 0;
+  look.hidden = fg == bg;
+  look.reverse =
+      kBrightness[static_cast<std::size_t>(bg)] > kBrightness[static_cast<std::size_t>(fg & 7)];
+  look.underline = bg == 0 && (fg & 7) == 1;
   return look;
 }
 

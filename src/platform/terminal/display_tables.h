@@ -9,15 +9,19 @@
 // eight keep 0-7, the bright eight are 8-15.
 int TerminalColour(int pcColour);
 
-// The look of an attribute on the monochrome display: foreground and background
-// both black shows nothing, black on light gray is reverse video, blue on black
-// is underlined, a bright foreground is bold, bit 7 blinks.
+// The look of an attribute on the monochrome display. A background brighter than
+// the foreground is reverse video (a bright foreground counts as its dark colour);
+// text in its own background colour shows nothing; blue on black is underlined, a
+// bright foreground is bold, bit 7 blinks. As the highlight swaps foreground and
+// background, an attribute and its highlight never look the same: one of the two
+// is reversed, or, where light gray is both colours, the normal text is hidden or bold.
 struct MonoLook {
   bool hidden = false;
   bool reverse = false;
   bool underline = false;
   bool bold = false;
   bool blink = false;
+  bool operator==(const MonoLook&) const = default;
 };
 MonoLook MonoLookOf(std::uint8_t attr);
 

@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "input/console_services.h"
+#include "platform/console.h"
+
 namespace {
 
 TEST(DisplayTables, PcColoursInTerminalNumbering) {
@@ -29,6 +32,12 @@ TEST(DisplayTables, MonochromeLookOfAttributes) {
       {0x00, true, false, false, false, false},   // nothing shows
       {0x87, false, false, false, false, true},   // blinking
       {0xF0, false, true, false, false, true},
+      {0x30, false, true, false, false, false},   // black on cyan: the lighter background
+      {0x03, false, false, false, false, false},  // cyan on black
+      {0x61, false, true, false, false, false},   // blue on brown
+      {0x1E, false, false, false, true, false},   // yellow on blue
+      {0x08, false, false, false, true, false},   // dark gray on black shows
+      {0x77, true, false, false, false, false},   // text in its own background
   };
   for (const Case& c : cases) {
     const MonoLook look = MonoLookOf(c.attr);
@@ -37,6 +46,26 @@ TEST(DisplayTables, MonochromeLookOfAttributes) {
     EXPECT_EQ(look.underline, c.underline) << int{c.attr};
     EXPECT_EQ(look.bold, c.bold) << int{c.attr};
     EXPECT_EQ(look.blink, c.blink) << int{c.attr};
+  }
+}
+
+// Every text attribute and its highlight, as the console services make it, look
+// different on the monochrome display, and not by blinking alone (many terminals
+// do not blink): the lighted bar and every highlighted choice stand out whatever
+// the colours.
+TEST(DisplayTables, MonochromeHighlightDiffersForEveryAttribute) {
+  const auto steady = [](std::uint8_t attr) {
+    MonoLook look = MonoLookOf(attr);
+    look.blink = false;
+    return look;
+  };
+  for (int attr = 0; attr < 256; ++attr) {
+    const auto normal = static_cast<std::uint8_t>(attr);
+    SetTextAttr(normal);
+    CaptureTextColors();
+    SetHighlight(true);
+    const std::uint8_t lighted = TextAttr();
+    EXPECT_NE(steady(normal), steady(lighted)) << attr << " lighted " << int{lighted};
   }
 }
 
