@@ -63,6 +63,12 @@ void Normalize(TextLine& text) {
   if (!text.empty() && text.back() == '.') text.pop_back();
 }
 
+// A text cut at entry that the user left untouched is neither read back nor re-formed:
+// the field keeps the value it held and shows the text it showed on entry.
+bool KeepsEntryText(const NumberField& field) {
+  return field.cutAtEntry && field.fresh;
+}
+
 std::string_view SkipBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ')
     text.remove_prefix(1);
@@ -156,7 +162,7 @@ bool NumberFieldKey(NumberField& field, std::uint8_t key, bool extended) {
   } else if (ending) {
     field.escaped = !extended && key == Char::Esc;
     field.done = true;
-    Normalize(field.text);
+    if (!KeepsEntryText(field)) Normalize(field.text);
   } else if (backspace && !field.text.empty()) {
     std::string text = RemoveCommas(field.text);
     text.pop_back();
@@ -181,7 +187,7 @@ void RunNumberField(NumberField& field) {
 void StoreFieldValue(const NumberField& field, bool IsReal, double& RealValue,
                      std::int32_t& LongValue) {
   // A shortened text the user did not touch would change the value on its own.
-  if (field.cutAtEntry && field.fresh) return;
+  if (KeepsEntryText(field)) return;
   if (IsReal) {
     RealValue = ReadNumber<double>(field.text);
   } else {
@@ -191,7 +197,7 @@ void StoreFieldValue(const NumberField& field, bool IsReal, double& RealValue,
 
 void CloseNumberField(NumberField& field) {
   SetHighlight(false);
-  if (field.rules.commas) field.text = InsertCommas(field.text);
+  if (field.rules.commas && !KeepsEntryText(field)) field.text = InsertCommas(field.text);
   DrawField(field);
 }
 
