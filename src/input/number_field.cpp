@@ -143,9 +143,10 @@ bool NumberFieldKey(NumberField& field, std::uint8_t key, bool extended) {
 
   if (field.fresh && backspace) {
     field.fresh = false;  // the old text is edited from its end
-  } else if (field.fresh && !ending) {
-    // Any other first key replaces the old value, even one refused below; the field
-    // shows at once that it is empty.
+  } else if (field.fresh && !ending && !extended) {
+    // Any other first character key replaces the old value, even one refused below;
+    // the field shows at once that it is empty. An extended key that does not end the
+    // field leaves the value alone.
     field.fresh = false;
     field.text.clear();
     DrawField(field);

@@ -44,7 +44,8 @@ struct NumberField {
   TextLine text;  // as shown, commas included
   int originX = 1;
   int originY = 1;
-  bool fresh = true;        // the next key, unless Backspace or an ending key, replaces the text
+  // The next character key, unless Backspace or an ending key, replaces the text.
+  bool fresh = true;
   bool cutAtEntry = false;  // the initial text did not fit maxLen and was cut
   bool done = false;
   bool escaped = false;

@@ -77,6 +77,14 @@ TEST(CalculatorTest, AResultTooWideForTheFieldKeepsItsValue) {
                {"999999999+1=+", {"1,000,000,00 +", ""}}});
 }
 
+TEST(CalculatorTest, ACursorKeyLeavesTheNumberAlone) {
+  ExpectTapes({
+      {"5+3={Up}*2=", {"        8.00 *", "           2 =", "       16.00"}},
+      {"4{F2}{Down}{PgUp}*2=", {"        0.25 *", "           2 =", "        0.50"}},
+      {"5+3={Left}{Bksp}1=", {"        8.01 =", "        8.01"}},
+  });
+}
+
 TEST(CalculatorTest, Percent) {
   ExpectTapes({
       {"200+10%", {"         200 +", "          10% =", "       20.00", "      220.00"}},
