@@ -63,6 +63,12 @@ void Normalize(TextLine& text) {
   if (!text.empty() && text.back() == '.') text.pop_back();
 }
 
+// A text cut at entry that the user left untouched is neither read back nor re-formed:
+// the field keeps the value it held and shows the text it showed on entry.
+bool KeepsEntryText(const NumberField& field) {
+  return field.cutAtEntry && field.fresh;
+}
+
 std::string_view SkipBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ')
     text.remove_prefix(1);
@@ -137,9 +143,10 @@ bool NumberFieldKey(NumberField& field, std::uint8_t key, bool extended) {
 
   if (field.fresh && backspace) {
     field.fresh = false;  // the old text is edited from its end
-  } else if (field.fresh && !ending) {
-    // Any other first key replaces the old value, even one refused below; the field
-    // shows at once that it is empty.
+  } else if (field.fresh && !ending && !extended) {
+    // Any other first character key replaces the old value, even one refused below;
+    // the field shows at once that it is empty. An extended key that does not end the
+    // field leaves the value alone.
     field.fresh = false;
     field.text.clear();
     DrawField(field);
@@ -156,7 +163,7 @@ bool NumberFieldKey(NumberField& field, std::uint8_t key, bool extended) {
   } else if (ending) {
     field.escaped = !extended && key == Char::Esc;
     field.done = true;
-    Normalize(field.text);
+    if (!KeepsEntryText(field)) Normalize(field.text);
   } else if (backspace && !field.text.empty()) {
     std::string text = RemoveCommas(field.text);
     text.pop_back();
@@ -181,7 +188,7 @@ void RunNumberField(NumberField& field) {
 void StoreFieldValue(const NumberField& field, bool IsReal, double& RealValue,
                      std::int32_t& LongValue) {
   // A shortened text the user did not touch would change the value on its own.
-  if (field.cutAtEntry && field.fresh) return;
+  if (KeepsEntryText(field)) return;
   if (IsReal) {
     RealValue = ReadNumber<double>(field.text);
   } else {
@@ -191,7 +198,7 @@ void StoreFieldValue(const NumberField& field, bool IsReal, double& RealValue,
 
 void CloseNumberField(NumberField& field) {
   SetHighlight(false);
-  if (field.rules.commas) field.text = InsertCommas(field.text);
+  if (field.rules.commas && !KeepsEntryText(field)) field.text = InsertCommas(field.text);
   DrawField(field);
 }
 

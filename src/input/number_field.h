@@ -44,7 +44,8 @@ struct NumberField {
   TextLine text;  // as shown, commas included
   int originX = 1;
   int originY = 1;
-  bool fresh = true;        // the next key, unless Backspace or an ending key, replaces the text
+  // The next character key, unless Backspace or an ending key, replaces the text.
+  bool fresh = true;
   bool cutAtEntry = false;  // the initial text did not fit maxLen and was cut
   bool done = false;
   bool escaped = false;
@@ -65,7 +66,8 @@ TextLine FormFieldText(double RealValue, std::int32_t LongValue, bool IsReal, bo
 NumberField OpenNumberField(const NumberFieldRules& rules, TextLine initialText);
 
 // Acts on one key. An ending key sets done, escaped for Esc, and leaves the text as
-// the number to read back. Returns done.
+// the number to read back (a text cut at entry and left untouched stays as shown).
+// Returns done.
 bool NumberFieldKey(NumberField& field, std::uint8_t key, bool extended);
 
 // Waits for keys with ReadKeyPress until one ends the field.
@@ -78,7 +80,7 @@ void StoreFieldValue(const NumberField& field, bool IsReal, double& RealValue,
                      std::int32_t& LongValue);
 
 // Normal colours; the field is cleared and shows its final text with the cursor just
-// after it.
+// after it: the text it showed on entry when that was cut and left untouched.
 void CloseNumberField(NumberField& field);
 
 // A form field edited under the given rules, with the plain wait; the parameters are

@@ -72,10 +72,19 @@ TEST(CalculatorTest, Arithmetic) {
 }
 
 TEST(CalculatorTest, AResultTooWideForTheFieldKeepsItsValue) {
-  // 123,456,789.12 shows as 123,456,789. and is passed on whole.
-  ExpectTapes(
-      {{"123456789+.12=", {"123,456,789."}},
-       {"123456789+.12=-123456789=", {" 123,456,789 -", " 123,456,789 =", "        0.12"}}});
+  // 123,456,789.12 shows as 123,456,789. and is passed on whole; the tape keeps the
+  // text the field showed.
+  ExpectTapes({{"123456789+.12=", {"123,456,789."}},
+               {"123456789+.12=-123456789=", {"123,456,789. -", " 123,456,789 =", "        0.12"}},
+               {"999999999+1=+", {"1,000,000,00 +", ""}}});
+}
+
+TEST(CalculatorTest, ACursorKeyLeavesTheNumberAlone) {
+  ExpectTapes({
+      {"5+3={Up}*2=", {"        8.00 *", "           2 =", "       16.00"}},
+      {"4{F2}{Down}{PgUp}*2=", {"        0.25 *", "           2 =", "        0.50"}},
+      {"5+3={Left}{Bksp}1=", {"        8.01 =", "        8.01"}},
+  });
 }
 
 TEST(CalculatorTest, Percent) {

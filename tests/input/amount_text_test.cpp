@@ -26,7 +26,8 @@ TEST(AmountTextTest, FormatAmount) {
       {-999, 0, 0, "-999"},
       {123, 0, 0, "123"},
       {0, 8, 2, "    0.00"},
-      {-0.001, 6, 2, "  0.00"},  // shows as zero, so no minus sign
+      {-0.001, 6, 2, "  0.00"},       // shows as zero, so no minus sign
+      {-0.0, 12, 2, "        0.00"},  // money never shows as -0.00, negative zero included
       {8.126, 0, 2, "8.13"},
       {1.5, 0, 30, "1.500000000000000000000000"},  // at most 24 decimals
   };

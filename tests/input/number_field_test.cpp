@@ -74,6 +74,8 @@ TEST(NumberFieldTest, KeyScripts) {
        false, 1, ""},
       {"cut value kept when untouched", true, true, 11, 1234567.89, 0, "{Enter}", 1234567.89, 13,
        false, false, 0, "1,234,567.8"},
+      {"cut text shown as on entry", true, true, 12, 1e9, 0, "{Enter}", 1e9, 13, false, false, 0,
+       "1,000,000,00"},
       {"cut value edited from its end", true, true, 11, 1234567.89, 0, "{Bksp}{Enter}", 1234567, 13,
        false, false, 0, "1,234,567"},
       {"cut whole number kept", false, false, 4, 0, 123456, "{Down}", 123456, 80, true, false, 0,
