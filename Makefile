@@ -1,6 +1,6 @@
 # Two commands matter: `make run` builds and starts the program, `make test`
-# builds it and runs every test. Both first make sure the Debian packages the
-# build needs are there.
+# builds it and runs every test. Both first make sure that the tools and
+# libraries of the Debian packages the build needs are there.
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
@@ -8,6 +8,9 @@ CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 PACKAGES   := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base
+# Installed as root for the tests that only run as root (the private print
+# server); skipped without root.
+ROOT_PACKAGES := cups-daemon cups-client
 FUZZ_PACKAGES := clang libclang-rt-dev
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME  ?= 180
@@ -54,7 +57,7 @@ soak: build
 	./$(BUILD)/bench/soak_bench ./$(BUILD)/zentavo $(SOAK_TIME)
 
 deps:
-	@./cmake/check-packages.sh $(PACKAGES)
+	@./cmake/check-packages.sh $(PACKAGES) --root-only $(ROOT_PACKAGES)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
