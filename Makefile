@@ -17,7 +17,9 @@ FUZZ_TIME  ?= 180
 
 .PHONY: run test build deps clean format tidy bench sanitize install fuzz soak
 
-run: build
+# The program alone, not the tests and benchmarks.
+run: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zentavo
 	./$(BUILD)/zentavo
 
 test: build
