@@ -83,6 +83,10 @@ check_install() {
       exit 77
     fi
   done
+  if page=$(man -w zentavo 2>/dev/null); then
+    echo "skipped: man finds a zentavo page already ($page); this test installs and removes the package"
+    exit 77
+  fi
   trap 'dpkg --purge zentavo >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
   # Also where the machine's dpkg configuration leaves out manual pages and docs.
   dpkg --path-include='/usr/share/man/man1/zentavo.1.gz' --path-include='/usr/share/doc/zentavo/*' \
@@ -114,6 +118,7 @@ if [ "$mode" = install ]; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+trap 'exit 1' HUP INT TERM  # the cleanup above runs then too
 deb=$("$here/make-deb.sh" "$build" "$work" 2>"$work/make-deb.log") || {
   cat "$work/make-deb.log"
   fail "make-deb.sh failed"
