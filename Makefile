@@ -1,6 +1,6 @@
 # Two commands matter: `make run` builds and starts the program, `make test`
-# builds it and runs every test. Both first make sure the Debian packages the
-# build needs are there.
+# builds it and runs every test. Both first make sure that the tools and
+# libraries of the Debian packages the build needs are there.
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
@@ -8,13 +8,21 @@ CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 PACKAGES   := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base
+# Installed as root for the tests that only run as root (the private print
+# server, the package's install test); skipped without root.
+ROOT_PACKAGES := cups-daemon cups-client dpkg-dev man-db
 FUZZ_PACKAGES := clang libclang-rt-dev
+# `make package` builds the program alone, so it needs only these.
+DEB_PACKAGES  := cmake g++ make pkg-config libncurses-dev dpkg-dev lintian
+PACKAGE_BUILD ?= build-package
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME  ?= 180
 
-.PHONY: run test build deps clean format tidy bench sanitize install fuzz soak
+.PHONY: run test build deps clean format tidy bench sanitize install fuzz soak package
 
-run: build
+# The program alone, not the tests and benchmarks.
+run: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zentavo
 	./$(BUILD)/zentavo
 
 test: build
@@ -44,6 +52,19 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target program_fuzz key_decoder_fuzz
 	./fuzz/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_TIME)
 
+# zentavo_<version>_<arch>.deb here: the program built with Debian's build flags
+# (all hardening on) in $(PACKAGE_BUILD), packaged by pkg/make-deb.sh, checked by
+# lintian.
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package:
+	@./cmake/check-packages.sh $(DEB_PACKAGES)
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF -DZENTAVO_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" $(CMAKE_ARGS)
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target zentavo
+	rm -f zentavo_*.deb
+	deb=$$(./pkg/make-deb.sh $(PACKAGE_BUILD) .) && echo "$$deb" && lintian --fail-on error "$$deb"
+
 bench: build
 	./$(BUILD)/bench/terminal_bench ./$(BUILD)/zentavo
 
@@ -54,7 +75,7 @@ soak: build
 	./$(BUILD)/bench/soak_bench ./$(BUILD)/zentavo $(SOAK_TIME)
 
 deps:
-	@./cmake/check-packages.sh $(PACKAGES)
+	@./cmake/check-packages.sh $(PACKAGES) --root-only $(ROOT_PACKAGES)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
@@ -63,4 +84,4 @@ tidy: build
 	clang-tidy -p $(BUILD) --quiet $$(git ls-files 'src/*.cpp')
 
 clean:
-	rm -rf build build-asan $(FUZZ_BUILD)
+	rm -rf build build-asan $(FUZZ_BUILD) $(PACKAGE_BUILD) zentavo_*.deb
