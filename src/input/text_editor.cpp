@@ -79,5 +79,5 @@ void EditTextField(std::uint8_t Col, std::uint8_t Row, TextLine& Text, std::int1
 
 bool FileExists(const TextLine& Name) {
   if (Name.empty() || UpperCaseText(Name) == "PRN") return false;
-  return CanOpenForReading(Name);
+  return NameInUse(Name);
 }

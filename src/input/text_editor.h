@@ -12,6 +12,7 @@
 void EditTextField(std::uint8_t Col, std::uint8_t Row, TextLine& Text, std::int16_t MaxLen,
                    bool UpperCase, bool& Escaped);
 
-// True when a file of that name can be opened for reading; never for an empty name,
-// a directory or the printer device "PRN".
+// True when something other than a directory has that name, whatever the case of its
+// parts (a file that cannot be read, a device or a pipe too, so that nothing is replaced
+// unasked); never for an empty name or the printer device "PRN".
 bool FileExists(const TextLine& Name);

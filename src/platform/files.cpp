@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <optional>
 #include <utility>
 
 #include "platform/io_error.h"
@@ -21,6 +22,31 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
+}
+
+// The entry of directory (a path ending in a slash, or empty for the current directory)
+// that name stands for, as FindNameIgnoringCase finds it; with foldersOnly only a
+// directory, or a link to one, counts.
+std::string FindEntryIgnoringCase(const std::string& directory, std::string_view name,
+                                  bool foldersOnly) {
+  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+  if (dir == nullptr) return {};
+  const auto counts = [dir, foldersOnly](const char* entry) {
+    struct stat info {};
+    return !foldersOnly || (::fstatat(::dirfd(dir), entry, &info, 0) == 0 && S_ISDIR(info.st_mode));
+  };
+  std::string found;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view entryName = entry->d_name;
+    if (!SameIgnoringCase(entryName, name) || !counts(entry->d_name)) continue;
+    if (entryName == name) {
+      found = entryName;
+      break;
+    }
+    if (found.empty() || entryName < found) found = entryName;
+  }
+  ::closedir(dir);
+  return found;
 }
 
 // Closes the descriptor when it goes out of scope.
@@ -65,20 +91,50 @@ std::string DirectoryOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Whether the kernel's protected-links rule lets a link be followed out of its folder:
+// the link is this user's or the folder owner's, or the folder is not both sticky and
+// writable by all (where anyone could have planted it).
+bool MayFollowLink(const struct stat& link, const struct stat& folder) {
+  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+  return link.st_uid == ::geteuid() || (folder.st_mode & kShared) != kShared ||
+         link.st_uid == folder.st_uid;
+}
+
 // Follows the symbolic links that path names until it names something else, or
-// nothing: a link is written through to its target. False, with errno set, when
-// the links go round in a circle or cannot be read.
-bool FollowLinks(std::string& path) {
+// nothing: a link is written through to its target. final gets what path then names,
+// or nothing. Each link is read through a descriptor of its own, opened without
+// following it, and so is the final file: a link swapped in meanwhile is never
+// followed. False, with errno set, when a link may not be followed, the links go round
+// in a circle, or one cannot be read.
+bool FollowLinks(std::string& path, std::optional<struct stat>& final) {
   constexpr int kMostLinks = 40;
+  final.reset();
   for (int hop = 0; hop < kMostLinks; ++hop) {
+    const std::string directory = DirectoryOf(path);
+    FileHandle folder(
+        ::open(directory.empty() ? "." : directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() < 0) return errno == ENOENT;  // no folder: making the file fails
+    const std::string base = path.substr(directory.size());
+    FileHandle entry(
+        ::openat(folder.Get(), base.empty() ? "." : base.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (entry.Get() < 0) return errno == ENOENT;  // made anew there
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;  // made anew there
-    if (!S_ISLNK(info.st_mode)) return true;
+    if (::fstat(entry.Get(), &info) != 0) return false;
+    if (!S_ISLNK(info.st_mode)) {
+      final = info;
+      return true;
+    }
+    struct stat folderInfo {};
+    if (::fstat(folder.Get(), &folderInfo) != 0) return false;
+    if (!MayFollowLink(info, folderInfo)) {
+      errno = EACCES;
+      return false;
+    }
     std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
-    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    const ssize_t length = ::readlinkat(entry.Get(), "", target.data(), target.size());
     if (length < 0) return false;
     target.resize(static_cast<std::size_t>(length));
-    if (!target.starts_with('/')) target.insert(0, DirectoryOf(path));
+    if (!target.starts_with('/')) target.insert(0, directory);
     path = std::move(target);
   }
   errno = ELOOP;
@@ -114,21 +170,31 @@ void SyncDirectory(const std::string& directory) {
 
 std::string FindNameIgnoringCase(std::string_view name) {
   if (name.empty()) return {};
-  DIR* dir = ::opendir(".");
-  if (dir == nullptr) return {};
-  std::string found;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view entryName = entry->d_name;
-    if (entryName == name) {
-      found = entryName;
-      break;
-    }
-    if (SameIgnoringCase(entryName, name) && (found.empty() || entryName < found)) {
-      found = entryName;
-    }
+  return FindEntryIgnoringCase({}, name, false);
+}
+
+std::string FindPathIgnoringCase(std::string_view path) {
+  std::string found = path.starts_with('/') ? "/" : "";
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const bool last = slash == std::string_view::npos;
+    const std::string_view part = path.substr(0, slash);
+    path.remove_prefix(last ? path.size() : slash + 1);
+    if (part.empty()) continue;  // the root, or a doubled slash
+    std::string entry;
+    if (part != "." && part != "..") entry = FindEntryIgnoringCase(found, part, !last);
+    found += entry.empty() ? std::string(part) : entry;
+    if (!last) found += '/';
   }
-  ::closedir(dir);
   return found;
+}
+
+bool NameInUse(std::string_view path) {
+  if (path.empty()) return false;
+  const std::string found = FindPathIgnoringCase(path);
+  struct stat info {};
+  if (::lstat(found.c_str(), &info) != 0) return false;
+  return ::stat(found.c_str(), &info) != 0 || !S_ISDIR(info.st_mode);
 }
 
 int ReadExactFile(std::string_view name, std::span<std::uint8_t> bytes) {
@@ -159,13 +225,12 @@ int ReadExactFile(std::string_view name, std::span<std::uint8_t> bytes) {
 int ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes) {
   std::string target = FindNameIgnoringCase(name);
   if (target.empty()) target = name;
-  if (!FollowLinks(target)) return DosErrorFromErrno(errno, IoOperation::Open, target);
-  struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists) {
+  std::optional<struct stat> old;
+  if (!FollowLinks(target, old)) return DosErrorFromErrno(errno, IoOperation::Open, target);
+  if (old) {
     // Only a regular file is replaced: never a directory, a device or a pipe.
-    if (!S_ISREG(old.st_mode)) return DosError::AccessDenied;
-    if (::access(target.c_str(), W_OK) != 0)
+    if (!S_ISREG(old->st_mode)) return DosError::AccessDenied;
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0)
       return DosErrorFromErrno(errno, IoOperation::Open, target);
   }
 
@@ -178,20 +243,10 @@ int ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes) {
     return code;
   };
   if (!WriteAll(temp.Get(), bytes)) return fail(errno, IoOperation::Write);
-  if (exists) ::fchmod(temp.Get(), old.st_mode & 07777);
+  if (old) ::fchmod(temp.Get(), old->st_mode & 07777);
   if (::fsync(temp.Get()) != 0 && errno != EINVAL) return fail(errno, IoOperation::Write);
   if (temp.Close() != 0) return fail(errno, IoOperation::Close);
   if (::rename(tempName.c_str(), target.c_str()) != 0) return fail(errno, IoOperation::Write);
   SyncDirectory(DirectoryOf(target));
   return 0;
-}
-
-bool CanOpenForReading(std::string_view name) {
-  const std::string path(name);
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  close(fd);
-  return true;
 }

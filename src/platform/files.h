@@ -1,5 +1,6 @@
-// Small files in the current directory, named as on the PC, where upper and lower case
-// are the same: "Zentavo2.DAT", "zentavo2.dat" and "ZENTAVO2.DAT" name one file.
+// Files named as on the PC, where upper and lower case are the same: "Zentavo2.DAT",
+// "zentavo2.dat" and "ZENTAVO2.DAT" name one file, and "OUT/R.TXT" the file r.txt in the
+// folder out.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +13,17 @@
 // match in byte order; empty when nothing matches.
 std::string FindNameIgnoringCase(std::string_view name);
 
-// True when name is a regular file that can be opened for reading. Nothing waits: a
-// pipe or a device is not a file here.
-bool CanOpenForReading(std::string_view name);
+// The path that path stands for, part by part from the current directory (or from the
+// root for an absolute path), each part matched as FindNameIgnoringCase matches a name;
+// a part before a slash matches folders only. A part that matches nothing, and every
+// part after it, stays as given, so "OUT/R.TXT" is "out/R.TXT" when only the folder
+// "out" is there. "." and ".." stay as they are.
+std::string FindPathIgnoringCase(std::string_view path);
+
+// True when path, found with FindPathIgnoringCase, names anything but a directory: a
+// file, readable or not, a device, a pipe, or a link, even one to nothing. Nothing is
+// opened, so nothing waits.
+bool NameInUse(std::string_view path);
 
 // Fills bytes from the file when it is a regular file of exactly bytes.size() bytes.
 // Returns 0, or the DOS result code of the failure: 2 when there is no such file, 5 when
@@ -23,10 +32,12 @@ bool CanOpenForReading(std::string_view name);
 int ReadExactFile(std::string_view name, std::span<std::uint8_t> bytes);
 
 // Makes the file hold exactly bytes; a new file is created under name as given, with
-// the mode 0666 less the umask. A symbolic link is written through to its target. The
+// the mode 0666 less the umask. A symbolic link is written through to its target, but
+// only where the kernel's protected-links rule would follow it: in a folder that is
+// sticky and writable by all, only a link of this user or of the folder's owner. The
 // bytes go to a temporary file in the target's directory that is then renamed over the
 // old file, so the file is always either the old one or the new one, and keeps its mode.
 // Only a regular file is replaced: not one that is write protected, nor a directory, a
-// device or a pipe. Returns 0, or the DOS result code of the failure, in which case the
-// old file is as it was.
+// device or a pipe, nor a link that takes the place of the target meanwhile. Returns 0,
+// or the DOS result code of the failure, in which case the old file is as it was.
 int ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes);

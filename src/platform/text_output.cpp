@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/io_error.h"
 #include "platform/printer.h"
 
@@ -71,7 +72,10 @@ bool TakesText(const struct stat& info) {
   return S_ISREG(info.st_mode) || S_ISCHR(info.st_mode);
 }
 
-int OpenDiskFile(const std::string& path) {
+// The name as typed, found whatever the case of its parts.
+int OpenDiskFile(std::string_view name) {
+  const std::string path = FindPathIgnoringCase(name);
+  output.name = path;
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && !TakesText(info)) {
     return DosError::AccessDenied;
@@ -79,7 +83,9 @@ int OpenDiskFile(const std::string& path) {
   const int fd =
       ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return DosErrorFromErrno(errno, IoOperation::Open, path);
-  if (::fstat(fd, &info) != 0 || !TakesText(info)) {
+  // A terminal, the program's own or another, would have the report written over its
+  // screen.
+  if (::fstat(fd, &info) != 0 || !TakesText(info) || ::isatty(fd) != 0) {
     ::close(fd);
     return DosError::AccessDenied;
   }
@@ -100,7 +106,7 @@ int OpenTextOutput(std::string_view name) {
     return 0;
   }
   if (name.empty()) return DosError::FileNotFound;
-  return OpenDiskFile(output.name);
+  return OpenDiskFile(name);
 }
 
 bool TextOutputOpen() {

@@ -10,10 +10,11 @@
 #include <string_view>
 
 // Opens name for writing, replacing a file of that name: "PRN", exactly, is the
-// printer; anything else names a file in the current directory or a path, opened as
-// it stands (never through a shell). A name that is not a regular file or a
-// character device (a directory, a pipe) is refused. An output still open is closed
-// first, its result dropped. Returns 0 or the result code of the failed open.
+// printer; anything else names a file in the current directory or a path (never
+// through a shell), each part found whatever its case (FindPathIgnoringCase); a new
+// file gets its name as given. A name that is not a regular file or a character
+// device (a directory, a pipe), and a terminal, are refused with 5. An output still
+// open is closed first, its result dropped. Returns 0 or the result code of the failed open.
 int OpenTextOutput(std::string_view name);
 bool TextOutputOpen();
 bool TextOutputIsPrinter();

@@ -1,5 +1,6 @@
 // The loan report in the real program, tried as a new user would: a schedule, P,
-// no names, a disk file by name; P on the next page appends it; Esc closes it.
+// no names, a disk file by name; P on the next page appends it; Esc closes it. A
+// report into a folder that is there, and one that meets the file size limit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,7 +34,7 @@ std::size_t Count(const std::string& text, const std::string& what) {
 
 class ReportSession {
  public:
-  ReportSession() = default;
+  explicit ReportSession(const char* script = TmuxSession::kPlainRun) : session_({}, script) {}
   const TmuxSession& Session() const { return session_; }
 
   // Sends the keys (tmux names, or text when literal) and waits for text to show.
@@ -49,42 +50,57 @@ class ReportSession {
            << screen.Plain();
   }
 
+  // From the main screen to the schedule of 10,000 at 10 % over 36 months from March
+  // 1990, the payment solved: three pages, the first from March.
+  ::testing::AssertionResult OpenSchedule() {
+    if (!session_.Started()) return ::testing::AssertionFailure() << "tmux did not start";
+    Screen screen;
+    if (!session_.WaitFor(ShowsMainScreen, &screen)) {
+      return ::testing::AssertionFailure() << "no main screen:\n" << screen.Plain();
+    }
+    if (auto step = Step("Enter", "Loan Amortization Calculations "); !step) return step;
+    for (const char* value : {"10000", "10"}) {
+      session_.SendKeys(value, true);
+      session_.SendKeys("Enter");
+    }
+    session_.SendKeys("Enter");  // the term in months
+    if (auto step = Step("36", ": 36", true); !step) return step;
+    session_.SendKeys("Enter");
+    session_.SendKeys("Down");
+    if (auto step = Step("3", ": 3 ", true); !step) return step;
+    session_.SendKeys("Enter");
+    if (auto step = Step("1990", ": 1990", true); !step) return step;
+    session_.SendKeys("Enter");
+    for (int i = 0; i < 3; ++i) {
+      session_.SendKeys("Up");
+    }
+    if (auto step = Step("F1", "322.67"); !step) return step;
+    if (auto step = Step("Right", "Yes"); !step) return step;
+    return Step("Enter", "Mar 1990");
+  }
+
+  // P, no names, a disk file of that name (typed in small letters).
+  ::testing::AssertionResult AskForFile(const std::string& name) {
+    if (auto step = Step("P", "Print Lender and Borrower Names? :No  Yes", true); !step)
+      return step;
+    if (auto step = Step("Enter", "Direct Output To Printer"); !step) return step;
+    if (auto step = Step("Space", "Direct Output To Disk File"); !step) return step;
+    if (auto step = Step("Enter", "Please Enter The Disk File Name :_"); !step) return step;
+    std::string shown = name;
+    for (char& c : shown) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    }
+    return Step(name, "Please Enter The Disk File Name :" + shown + "_", true);
+  }
+
  private:
   TmuxSession session_;
 };
 
 TEST(LoanReport, ToADiskFilePageByPage) {
   ReportSession r;
-  ASSERT_TRUE(r.Session().Started());
-  Screen screen;
-  ASSERT_TRUE(r.Session().WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
-
-  // 10,000 at 10 % over 36 months from March 1990; the payment is solved.
-  ASSERT_TRUE(r.Step("Enter", "Loan Amortization Calculations "));
-  for (const char* value : {"10000", "10"}) {
-    r.Session().SendKeys(value, true);
-    r.Session().SendKeys("Enter");
-  }
-  r.Session().SendKeys("Enter");  // the term in months
-  ASSERT_TRUE(r.Step("36", ": 36", true));
-  r.Session().SendKeys("Enter");
-  r.Session().SendKeys("Down");
-  ASSERT_TRUE(r.Step("3", ": 3 ", true));
-  r.Session().SendKeys("Enter");
-  ASSERT_TRUE(r.Step("1990", ": 1990", true));
-  r.Session().SendKeys("Enter");
-  for (int i = 0; i < 3; ++i) {
-    r.Session().SendKeys("Up");
-  }
-  ASSERT_TRUE(r.Step("F1", "322.67"));
-  ASSERT_TRUE(r.Step("Right", "Yes"));
-  ASSERT_TRUE(r.Step("Enter", "Mar 1990"));
-
-  ASSERT_TRUE(r.Step("P", "Print Lender and Borrower Names? :No  Yes", true));
-  ASSERT_TRUE(r.Step("Enter", "Direct Output To Printer"));
-  ASSERT_TRUE(r.Step("Space", "Direct Output To Disk File"));
-  ASSERT_TRUE(r.Step("Enter", "Please Enter The Disk File Name :_"));
-  ASSERT_TRUE(r.Step("loan.txt", "Please Enter The Disk File Name :LOAN.TXT_", true));
+  ASSERT_TRUE(r.OpenSchedule());
+  ASSERT_TRUE(r.AskForFile("loan.txt"));
   ASSERT_TRUE(r.Step("Enter", "Jan 1991"));  // the page printed, the next one shown
 
   const auto file = r.Session().Dir() / "LOAN.TXT";
@@ -105,6 +121,35 @@ TEST(LoanReport, ToADiskFilePageByPage) {
   EXPECT_EQ(r.Session().WaitForExitCode(), 0);
   EXPECT_EQ(ReadAll(file), report);
   EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
+}
+
+TEST(LoanReport, IntoAFolderThatIsThere) {
+  ReportSession r;
+  ASSERT_TRUE(r.OpenSchedule());
+  std::filesystem::create_directory(r.Session().Dir() / "out");
+  ASSERT_TRUE(r.AskForFile("out/r.txt"));
+  ASSERT_TRUE(r.Step("Enter", "Jan 1991"));
+  ASSERT_TRUE(r.Step("Escape", "Total Interest"));
+  const std::string report = ReadAll(r.Session().Dir() / "out" / "R.TXT");
+  EXPECT_EQ(report.rfind("Present Value of the Loan", 0), 0u);
+  EXPECT_EQ(Count(report, "Mar 1990"), 1u);
+  r.Session().SendKeys("Escape");
+  r.Session().SendKeys("C-q");
+  EXPECT_EQ(r.Session().WaitForExitCode(), 0);
+}
+
+TEST(LoanReport, FileSizeLimitShowsAWriteErrorAndTheProgramGoesOn) {
+  // The program alone under a limit of 1024 bytes, less than the header and the page.
+  ReportSession r("(ulimit -f 2; exec \"$0\"); echo $? > exitcode");
+  ASSERT_TRUE(r.OpenSchedule());
+  ASSERT_TRUE(r.AskForFile("long.txt"));
+  ASSERT_TRUE(r.Step("Enter", "The problem is: Disk Write Error."));
+  ASSERT_TRUE(r.Step("Space", " P to Print "));
+  EXPECT_EQ(std::filesystem::file_size(r.Session().Dir() / "LONG.TXT"), 1024u);
+  ASSERT_TRUE(r.Step("Escape", "Total Interest"));
+  r.Session().SendKeys("Escape");
+  r.Session().SendKeys("C-q");
+  EXPECT_EQ(r.Session().WaitForExitCode(), 0);
 }
 
 }  // namespace

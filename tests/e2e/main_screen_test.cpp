@@ -193,6 +193,38 @@ TEST(MainScreen, F6RunsTheShellAndTheScreenComesBack) {
   EXPECT_EQ(session.WaitForExitCode(), 0);
 }
 
+TEST(MainScreen, ColoursThatCannotBeSavedUnderAFileSizeLimitHoldForTheRun) {
+  TmuxSession session({}, "(ulimit -f 0; exec \"$0\"); echo $? > exitcode");
+  ASSERT_TRUE(session.Started());
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  const CellLook before = screen.LookAt(3, 40);
+  session.SendKeys("F1");
+  ASSERT_TRUE(session.WaitFor(
+      [](const Screen& s) {
+        return s.Plain().find("Please Select the Text Color") != std::string::npos;
+      },
+      &screen))
+      << screen.Plain();
+  // Yellow text on black, then black for the rest, and no snow.
+  for (int i = 0; i < 14; ++i) {
+    session.SendKeys("Down");
+  }
+  for (int i = 0; i < 5; ++i) {
+    session.SendKeys("Enter");
+  }
+  session.SendKeys("n", true);
+  ASSERT_TRUE(session.WaitFor(
+      [&before](const Screen& s) { return ShowsMainScreen(s) && s.LookAt(3, 40) != before; },
+      &screen))
+      << screen.Plain();
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+  std::ifstream in(session.Dir() / "Zentavo2.DAT", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, std::string("\x17\x01\x4f\x01", 4));
+}
+
 TEST(MainScreen, F10FeedsASheetThroughLp) {
   // A stand-in lp, first on PATH, that keeps what it is given.
   TmuxSession session({"PRINTER=test"}, "PATH=\"$PWD/bin:$PATH\" \"$0\"; echo $? > exitcode");

@@ -1,10 +1,17 @@
 // The report's dialogs and its failures: every way to cancel, the overwrite
 // question, the printer not ready, and the output errors with their texts.
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "loan/loan_report_fixture.h"
@@ -79,6 +86,80 @@ TEST(LoanReportDialogTest, ExistingFileBlinksAndYesReplacesIt) {
   EXPECT_EQ(run.ReadFile("OLD.TXT").rfind("Present Value of the Loan", 0), 0u);
 }
 
+// Runs check in a child process as a user without root's rights (nobody, when the test
+// runs as root): whether check held, or nothing when the child could not become one.
+std::optional<bool> AsUnprivilegedUser(const std::function<bool()>& check) {
+  constexpr uid_t kNobody = 65534;
+  constexpr int kCannotSwitch = 2;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+      _exit(kCannotSwitch);
+    }
+    _exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) == kCannotSwitch) {
+    return std::nullopt;
+  }
+  return WEXITSTATUS(status) == 0;
+}
+
+TEST(LoanReportDialogTest, FileThatCannotBeReadIsStillAskedAbout) {
+  ScheduleRun run;
+  run.WriteFile("OLD.TXT", "old");
+  const auto writeOnly = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                         std::filesystem::perms::others_write;
+  std::filesystem::permissions(run.Dir() / "OLD.TXT", writeOnly);
+  std::filesystem::permissions(run.Dir(), std::filesystem::perms::all);
+  const std::optional<bool> asked = AsUnprivilegedUser([&run] {
+    if (chdir("/") != 0) return false;                            // where the run comes back to
+    run.Run("P{Enter} {Enter}old.txt{Enter}{Snap}{Enter}{Esc}");  // No to the question
+    return run.Left() && run.SnapCount() == 1 &&
+           ShowsText(run.Snap(0), "Disk File Exists!  Overwrite old file? :No  Yes");
+  });
+  std::filesystem::permissions(run.Dir() / "OLD.TXT", std::filesystem::perms::owner_all);
+  if (!asked) GTEST_SKIP() << "the test cannot run as a user without root's rights";
+  EXPECT_TRUE(*asked) << "the unreadable file was not asked about";
+  EXPECT_EQ(run.ReadFile("OLD.TXT"), "old");
+}
+
+TEST(LoanReportDialogTest, TypedPathIsFoundWhateverTheCaseOfItsParts) {
+  {
+    ScheduleRun run;
+    std::filesystem::create_directory(run.Dir() / "out");
+    run.Run("P{Enter} {Enter}out/r.txt{Enter}{Esc}");
+    EXPECT_TRUE(run.Left());
+    EXPECT_EQ(run.ReadFile("out/R.TXT").rfind("Present Value of the Loan", 0), 0u);
+  }
+  {
+    // The file there under another case is the one asked about and replaced.
+    ScheduleRun run;
+    std::filesystem::create_directory(run.Dir() / "out");
+    run.WriteFile("out/r.txt", "old");
+    run.Run("P{Enter} {Enter}out/r.txt{Enter}{Snap}{Right}{Enter}{Esc}");
+    EXPECT_TRUE(run.Left());
+    ASSERT_EQ(run.SnapCount(), 1u);
+    EXPECT_TRUE(ShowsText(run.Snap(0), "Please Enter The Disk File Name :OUT/R.TXT"));
+    EXPECT_TRUE(ShowsText(run.Snap(0), "Disk File Exists!"));
+    EXPECT_EQ(run.ReadFile("out/r.txt").rfind("Present Value of the Loan", 0), 0u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.Dir() / "out"),
+                            std::filesystem::directory_iterator()),
+              1);
+  }
+  {
+    // An absolute path, and a device other than a terminal takes the report.
+    ScheduleRun run;
+    run.Run("P{Enter} {Enter}/dev/null{Enter}{Snap}{Right}{Enter}{Snap}{Esc}");
+    EXPECT_TRUE(run.Left());
+    ASSERT_EQ(run.SnapCount(), 2u);
+    EXPECT_TRUE(ShowsText(run.Snap(0), "Disk File Exists!"));
+    EXPECT_FALSE(ShowsText(run.Snap(1), "The problem is"));
+  }
+}
+
 TEST(LoanReportDialogTest, FileNameIsCapitalsOfAtMost14Characters) {
   ScheduleRun run;
   run.Run("P{Enter} {Enter}abcdefghij.txtx{Enter}{Esc}");
@@ -130,6 +211,13 @@ TEST(LoanReportDialogTest, OutputErrorsShowTheirBoxAndTheNextPAsksAgain) {
        file[0],
        file[1],
        "File Access Denied."},
+      {"a terminal",
+       {},
+       " {Enter}tty.txt{Enter}{Right}{Enter}",
+       " P to Print ",
+       file[0],
+       file[1],
+       "File Access Denied."},
       {"a missing directory",
        {},
        " {Enter}nodir/r.txt{Enter}",
@@ -139,7 +227,7 @@ TEST(LoanReportDialogTest, OutputErrorsShowTheirBoxAndTheNextPAsksAgain) {
        "Path Not Found."},
       {"a full disk",
        {},
-       " {Enter}full.txt{Enter}",
+       " {Enter}full.txt{Enter}{Right}{Enter}",  // it is there: Yes to replace it
        " Dumping Data To FULL.TXT ",
        file[0],
        file[1],
@@ -149,11 +237,18 @@ TEST(LoanReportDialogTest, OutputErrorsShowTheirBoxAndTheNextPAsksAgain) {
       {"a printer out of paper", noPaper, "{Enter}", " P to Print ", printer[0], printer[1],
        "Printer Out Of Paper"},
   };
+  // A terminal of its own, which the report must not write over.
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const std::string terminalName = ptsname(terminal);
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
     ScheduleRun run(c.options);
     std::filesystem::create_directory(run.Dir() / "SUB");
     std::filesystem::create_symlink("/dev/full", run.Dir() / "FULL.TXT");
+    std::filesystem::create_symlink(terminalName, run.Dir() / "TTY.TXT");
     run.Run("P{Enter}" + c.keys + "{Snap}xP{Snap}{Esc}{Esc}");
     EXPECT_TRUE(run.Left());
     ASSERT_EQ(run.SnapCount(), 2u);
@@ -166,6 +261,7 @@ TEST(LoanReportDialogTest, OutputErrorsShowTheirBoxAndTheNextPAsksAgain) {
     EXPECT_TRUE(ShowsText(box, c.title));
     EXPECT_TRUE(ShowsText(run.Snap(1), kNamesPrompt));
   }
+  close(terminal);
 }
 
 TEST(LoanReportDialogTest, FileFailingInTheMiddleOfAPage) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -60,6 +62,61 @@ TEST_F(FilesTest, NameIsFoundWhateverItsCase) {
   Write("Zentavo2.DAT", "x");
   EXPECT_EQ(FindNameIgnoringCase("Zentavo2.DAT"), "Zentavo2.DAT");  // the exact name wins
   EXPECT_EQ(FindNameIgnoringCase("Zentavo2.DA"), "");
+}
+
+TEST_F(FilesTest, PathIsFoundPartByPartWhateverItsCase) {
+  fs::create_directories("out/deep");
+  Write("out/r.txt", "x");
+  Write("Both", "a file");
+  fs::create_directory("both");
+  Write("both/Z", "x");
+  fs::create_directory_symlink("out", "link");
+  const std::string here = fs::current_path().string();
+  std::string upper = here;
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  }
+  struct Case {
+    std::string typed, found;
+  };
+  const Case cases[] = {
+      {"OUT/R.TXT", "out/r.txt"},
+      {"OUT/NEW.TXT", "out/NEW.TXT"},        // a new file keeps the name as shown
+      {"OUT/DEEP/R.TXT", "out/deep/R.TXT"},  // every folder found
+      {"NODIR/R.TXT", "NODIR/R.TXT"},        // nothing matches: as shown
+      {"NODIR/OUT/R.TXT", "NODIR/OUT/R.TXT"},
+      {"BOTH/Z", "both/Z"},  // a folder only where a folder is meant
+      {"BOTH", "Both"},      // otherwise the first in byte order
+      {"LINK/R.TXT", "link/r.txt"},
+      {"./OUT/../OUT//R.TXT", "./out/../out/r.txt"},
+      {"OUT/", "out/"},
+      {upper + "/OUT/R.TXT", here + "/out/r.txt"},  // absolute: from the root
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FindPathIgnoringCase(c.typed), c.found) << c.typed;
+  }
+}
+
+TEST_F(FilesTest, AnythingButADirectoryIsANameInUse) {
+  fs::create_directory("sub");
+  Write("sub/file", "x");
+  ASSERT_EQ(mkfifo("PIPE", 0600), 0);  // answered at once: nothing is opened
+  fs::create_symlink("nothing", "dangling");
+  fs::create_symlink("sub", "dirlink");
+  Write("locked", "x");
+  fs::permissions("locked", fs::perms::none);
+  struct Case {
+    std::string name;
+    bool inUse;
+  };
+  const Case cases[] = {{"SUB/FILE", true}, {"pipe", true},      {"DANGLING", true},
+                        {"locked", true},   {"/dev/null", true}, {"SUB", false},
+                        {"DIRLINK", false}, {"MISSING", false},  {"SUB/MISSING", false},
+                        {"", false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(NameInUse(c.name), c.inUse) << c.name;
+  }
 }
 
 TEST_F(FilesTest, OnlyAFileOfTheExactLengthIsRead) {
@@ -143,6 +200,49 @@ TEST_F(FilesTest, ALinkToADeviceIsNeitherReplacedNorItsModeCopied) {
   fs::create_symlink("loop-a", "loop-b");
   EXPECT_NE(ReplaceFile("loop-a", bytes), 0);
   EXPECT_TRUE(fs::is_symlink("loop-a"));
+}
+
+// A link in a folder that is sticky and writable by all is followed only where the
+// kernel's protected-links rule would follow it: a link of this user or of the
+// folder's owner; elsewhere anyone's link is followed.
+TEST_F(FilesTest, ALinkPlantedByAnotherUserInASharedFolderIsNotWrittenThrough) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to give a link to another user";
+  constexpr uid_t kOther = 65534;  // nobody
+  const std::array<std::uint8_t, 4> bytes = {30, 3, 79, 1};
+  struct Case {
+    const char* name;
+    fs::perms folder;
+    uid_t folderOwner, linkOwner;
+    bool followed;
+  };
+  const fs::perms shared = fs::perms::all | fs::perms::sticky_bit;
+  const Case cases[] = {
+      {"another user's link in a shared folder", shared, 0, kOther, false},
+      {"own link in a shared folder", shared, 0, 0, true},
+      {"the folder owner's link", shared, kOther, kOther, true},
+      {"a folder writable by all, not sticky", fs::perms::all, 0, kOther, true},
+      {"a sticky folder not writable by all", fs::perms::owner_all | fs::perms::sticky_bit, 0,
+       kOther, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directory("keep");
+    Write("keep/precious", "root's own file");
+    fs::create_directory("shared");
+    fs::create_symlink("../keep/precious", "shared/Zentavo2.DAT");
+    ASSERT_EQ(lchown("shared/Zentavo2.DAT", c.linkOwner, c.linkOwner), 0);
+    ASSERT_EQ(chown("shared", c.folderOwner, c.folderOwner), 0);
+    fs::permissions("shared", c.folder);
+    fs::current_path("shared");
+    EXPECT_EQ(ReplaceFile("Zentavo2.DAT", bytes) == 0, c.followed);
+    fs::current_path("..");
+    EXPECT_TRUE(fs::is_symlink("shared/Zentavo2.DAT"));
+    EXPECT_EQ(Read("keep/precious"), c.followed ? "\x1E\x03\x4F\x01" : "root's own file");
+    EXPECT_EQ(std::distance(fs::directory_iterator("shared"), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator("keep"), fs::directory_iterator()), 1);
+    fs::remove_all("shared");
+    fs::remove_all("keep");
+  }
 }
 
 TEST_F(FilesTest, NewFileHasTheModeOfTheUmask) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,27 @@ TEST(ColorSetupTest, UnreadableFileMakesTheDialogRun) {
   run.Run("{Snap}");
   ASSERT_EQ(run.SnapCount(), 1u);
   EXPECT_EQ(ScreenTextAt(run.Snap(0), 5, 1, 28), "Please Select the Text Color");
+}
+
+TEST(ColorSetupTest, LinkPlantedByAnotherUserInASharedFolderIsLeftAlone) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to give a link to another user";
+  constexpr uid_t kNobody = 65534;
+  ProgramRun run({}, false);
+  const fs::path keep = run.Dir().string() + "-keep";
+  fs::create_directory(keep);
+  std::ofstream(keep / "precious") << "root's own file";
+  fs::create_symlink(keep / "precious", run.Dir() / "Zentavo2.DAT");
+  ASSERT_EQ(lchown((run.Dir() / "Zentavo2.DAT").c_str(), kNobody, kNobody), 0);
+  fs::permissions(run.Dir(), fs::perms::all | fs::perms::sticky_bit);  // as /tmp is
+  run.Run(Dialog(14, 1, 3, 15, 4) + "{Snap}");
+  std::ifstream in(keep / "precious");
+  const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  fs::remove_all(keep);
+  ASSERT_EQ(run.SnapCount(), 1u);
+  ExpectMainScreenIn(run.Snap(0), 30, 3);  // the colours hold for the run
+  EXPECT_EQ(kept, "root's own file");
+  EXPECT_TRUE(fs::is_symlink(run.Dir() / "Zentavo2.DAT"));
+  EXPECT_EQ(DirEntries(run), std::vector<std::string>{"Zentavo2.DAT"});
 }
 
 TEST(ColorSetupTest, ColourKeyInTheMenuRebuildsTheScreenInTheNewColours) {

@@ -35,9 +35,8 @@ constexpr unsigned kQuitGraceSeconds = 3;
 // timer of a request to end, is one too when none is pending; the real-time signals
 // are added when the handlers are set. A fault puts the terminal back and then ends
 // the program by its own signal.
-constexpr std::array kQuitSignals = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGUSR1,
-                                     SIGUSR2, SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ,
-                                     SIGIO,   SIGPWR,  SIGSTKFLT};
+constexpr std::array kQuitSignals = {SIGTERM, SIGHUP,    SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2,
+                                     SIGPROF, SIGVTALRM, SIGXCPU, SIGIO,   SIGPWR,  SIGSTKFLT};
 constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 
 struct Session {
@@ -109,6 +108,11 @@ void OnQuitTimeout(int sig) {
   EmergencyRestore();
   _exit(128 + quitSignal);
 }
+
+// A write past the file size limit (ulimit -f) then fails with EFBIG, and shows as a
+// failed write. Caught rather than ignored, so that a program started from here gets
+// the signal's default back.
+void OnFileTooLarge(int) {}
 
 void SetHandler(int sig, void (*handler)(int), int flags = 0) {
   struct sigaction action {};
@@ -200,6 +204,7 @@ void InstallHandlers() {
     SetHandler(sig, OnFatalSignal, SA_RESETHAND | SA_NODEFER);
   }
   SetHandler(SIGPIPE, SIG_IGN);  // a print job that ends early shows as a failed write
+  SetHandler(SIGXFSZ, OnFileTooLarge, SA_RESTART);
   std::set_terminate(OnTerminate);
 }
 
