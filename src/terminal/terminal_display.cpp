@@ -1,4 +1,4 @@
-#include "platform/terminal/terminal_display.h"
+#include "terminal/terminal_display.h"
 
 #include <curses.h>
 
@@ -10,9 +10,9 @@
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
-#include "platform/terminal/display_tables.h"
-#include "platform/terminal/terminal_session.h"
 #include "platform/video_memory.h"
+#include "terminal/display_tables.h"
+#include "terminal/terminal_session.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/terminal/terminal_session.h"
+#include "terminal/terminal_session.h"
 
 #include <curses.h>
 #include <fcntl.h>
@@ -18,7 +18,7 @@
 #include <exception>
 #include <string_view>
 
-#include "platform/terminal/terminal_display.h"
+#include "terminal/terminal_display.h"
 
 namespace {
 
