@@ -18,8 +18,6 @@
 #include <exception>
 #include <string_view>
 
-#include "terminal/terminal_display.h"
-
 namespace {
 
 // Asks xterm-like terminals to report Shift+Esc (and other modified keys that
@@ -49,6 +47,8 @@ struct Session {
   termios saved{};
 };
 Session session;
+int starts = 0;
+int screenLosses = 0;
 
 // Read by the signal handlers.
 volatile std::sig_atomic_t quitSignal = 0;
@@ -265,7 +265,7 @@ void TakeNewSize() {
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resize_term(size.ws_row, size.ws_col);
   }
-  RedrawWholeScreen();
+  ++screenLosses;
 }
 
 // The terminal in the modes it had before the program took it, and taken back.
@@ -337,7 +337,7 @@ bool StartTerminal(std::string& problem) {
   session.started = true;
   terminalOwned = 1;
   if (!session.linuxConsole) WriteRaw(kOtherKeysOn);
-  StartDisplay();
+  ++starts;
   return true;
 }
 
@@ -358,6 +358,13 @@ void StopTerminal() {
 
 bool TerminalStarted() {
   return session.started;
+}
+
+int TerminalStarts() {
+  return starts;
+}
+int TerminalScreenLosses() {
+  return screenLosses;
 }
 
 void SuspendTerminal() {
