@@ -11,6 +11,7 @@ PACKAGES   := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
 FUZZ_PACKAGES := clang libclang-rt-dev
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME  ?= 180
+CHECK_PACKAGES := clang-format clang-tidy
 
 .PHONY: run test build deps clean format tidy bench sanitize install fuzz soak
 
@@ -59,8 +60,16 @@ deps:
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# Fails when any tracked C++ file is not as `make format` would leave it.
+.PHONY: format-check
+format-check:
+	@./cmake/check-packages.sh $(CHECK_PACKAGES)
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+# clang-tidy (.clang-tidy) over src/, $(JOBS) files at a time; any finding fails.
 tidy: build
-	clang-tidy -p $(BUILD) --quiet $$(git ls-files 'src/*.cpp')
+	@./cmake/check-packages.sh $(CHECK_PACKAGES)
+	./cmake/run-tidy.sh $(BUILD) $(JOBS)
 
 clean:
 	rm -rf build build-asan $(FUZZ_BUILD)
