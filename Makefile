@@ -11,7 +11,6 @@ PACKAGES   := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
 FUZZ_PACKAGES := clang libclang-rt-dev
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME  ?= 180
-CHECK_PACKAGES := clang-format clang-tidy
 
 .PHONY: run test build deps clean format tidy bench sanitize install fuzz soak
 
@@ -59,6 +58,9 @@ deps:
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# The format and clang-tidy checks (also run by .ci/run).
+CHECK_PACKAGES := clang-format clang-tidy
 
 # Fails when any tracked C++ file is not as `make format` would leave it.
 .PHONY: format-check
