@@ -80,8 +80,19 @@ deps:
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# The format and clang-tidy checks (also run by .ci/run).
+CHECK_PACKAGES := clang-format clang-tidy
+
+# Fails when any tracked C++ file is not as `make format` would leave it.
+.PHONY: format-check
+format-check:
+	@./cmake/check-packages.sh $(CHECK_PACKAGES)
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+# clang-tidy (.clang-tidy) over src/, $(JOBS) files at a time; any finding fails.
 tidy: build
-	clang-tidy -p $(BUILD) --quiet $$(git ls-files 'src/*.cpp')
+	@./cmake/check-packages.sh $(CHECK_PACKAGES)
+	./cmake/run-tidy.sh $(BUILD) $(JOBS)
 
 clean:
 	rm -rf build build-asan $(FUZZ_BUILD) $(PACKAGE_BUILD) zentavo_*.deb

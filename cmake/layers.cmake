@@ -16,10 +16,21 @@ endfunction()
 
 # zentavo_layer(NAME loan USES forms desktools screen input platform)
 # builds src/loan/*.cpp as zentavo_loan, linked to zentavo_forms and the rest.
+# A BACKEND layer is an object library: its objects are linked straight into each
+# executable, so the platform's calls into backend.h resolve to it. The backends
+# are listed in the global property ZENTAVO_BACKENDS.
 function(zentavo_layer)
-  cmake_parse_arguments(LAYER "" "NAME" "USES" ${ARGN})
+  cmake_parse_arguments(LAYER "BACKEND" "NAME" "USES" ${ARGN})
+  if(LAYER_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "zentavo_layer: unknown arguments ${LAYER_UNPARSED_ARGUMENTS}")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(zentavo_${LAYER_NAME} STATIC ${sources})
+  if(LAYER_BACKEND)
+    add_library(zentavo_${LAYER_NAME} OBJECT ${sources})
+    set_property(GLOBAL APPEND PROPERTY ZENTAVO_BACKENDS ${LAYER_NAME})
+  else()
+    add_library(zentavo_${LAYER_NAME} STATIC ${sources})
+  endif()
   zentavo_layer_view(${LAYER_NAME} ${LAYER_NAME} ${LAYER_USES})
   target_include_directories(zentavo_${LAYER_NAME} PRIVATE ${ZENTAVO_VIEW})
   # Users of this layer see what it sees: its own headers name the layers below.

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/terminal/key_decoder.h"
+#include "keydecoder/key_decoder.h"
 
 namespace {
 

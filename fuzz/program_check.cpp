@@ -19,8 +19,8 @@
 #include <tuple>
 #include <vector>
 
+#include "headless/headless.h"
 #include "platform/cp437.h"
-#include "platform/headless/headless.h"
 #include "platform/heap.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"

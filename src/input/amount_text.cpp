@@ -87,4 +87,3 @@ TextLine UpperCaseText(std::string_view Text) {
   }
   return CutToLine(std::move(text));
 }
-

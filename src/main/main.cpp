@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "platform/backend.h"
-#include "platform/terminal/terminal_session.h"
 #include "shell/main_program.h"
+#include "terminal/terminal_session.h"
 
 namespace {
 

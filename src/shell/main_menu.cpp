@@ -5,6 +5,7 @@
 
 #include "cashflow/cashflow_calculators.h"
 #include "desktools/desk_tools.h"
+#include "forms/shared_state.h"
 #include "input/console_services.h"
 #include "loan/loan_calculator.h"
 #include "platform/console.h"
@@ -15,7 +16,6 @@
 #include "screen/window_ids.h"
 #include "screen/windows.h"
 #include "shell/dos_shell.h"
-#include "forms/shared_state.h"
 
 namespace {
 

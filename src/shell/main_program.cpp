@@ -2,6 +2,7 @@
 
 #include "cashflow/cashflow_calculators.h"
 #include "desktools/desk_tools.h"
+#include "forms/shared_state.h"
 #include "input/console_services.h"
 #include "loan/loan_calculator.h"
 #include "platform/console.h"
@@ -10,7 +11,6 @@
 #include "screen/color_setup.h"
 #include "screen/video.h"
 #include "shell/main_menu.h"
-#include "forms/shared_state.h"
 
 namespace {
 

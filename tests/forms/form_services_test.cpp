@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "harness/harness.h"
+#include "headless/headless.h"
 #include "input/console_services.h"
 #include "platform/console.h"
-#include "platform/headless/headless.h"
 #include "screen/video.h"
 #include "screen/windows.h"
 

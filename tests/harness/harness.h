@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/headless.h"
+#include "headless/headless.h"
 
 class ProgramRun {
  public:

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "headless/headless.h"
 #include "input/console_services.h"
 #include "platform/console.h"
-#include "platform/headless/headless.h"
 #include "platform/video_memory.h"
 
 namespace {

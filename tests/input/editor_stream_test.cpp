@@ -11,12 +11,12 @@
 #include <string_view>
 
 #include "harness/harness.h"
+#include "headless/headless.h"
 #include "input/amount_text.h"
 #include "input/field_screen.h"
 #include "input/number_field.h"
 #include "input/text_editor.h"
 #include "platform/console.h"
-#include "platform/headless/headless.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "headless/headless.h"
 #include "input/console_services.h"
 #include "platform/console.h"
-#include "platform/headless/headless.h"
 
 // The test window: screen columns 11-70, rows 6-15, yellow on blue; highlighted
 // fields are blue on brown.

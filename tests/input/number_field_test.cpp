@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "headless/headless.h"
 #include "input/field_screen.h"
 #include "platform/console.h"
-#include "platform/headless/headless.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
+#include "headless/headless.h"
 #include "input/field_screen.h"
-#include "platform/headless/headless.h"
 
 namespace {
 

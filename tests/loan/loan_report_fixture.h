@@ -15,12 +15,12 @@
 
 #include "forms/shared_state.h"
 #include "harness/harness.h"
+#include "headless/headless.h"
 #include "input/console_services.h"
 #include "loan/loan_report.h"
 #include "loan/loan_state.h"
 #include "loan/schedule.h"
 #include "platform/console.h"
-#include "platform/headless/headless.h"
 #include "screen/color_setup.h"
 #include "screen/video.h"
 #include "screen/windows.h"

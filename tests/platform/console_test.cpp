@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
+#include "headless/headless.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
-#include "platform/headless/headless.h"
 #include "platform/video_memory.h"
 
 namespace {

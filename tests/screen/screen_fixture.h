@@ -10,9 +10,9 @@
 #include <string>
 
 #include "harness/harness.h"
+#include "headless/headless.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
-#include "platform/headless/headless.h"
 #include "platform/video_memory.h"
 #include "screen/video.h"
 #include "screen/windows.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "harness/harness.h"
 #include "forms/shared_state.h"
+#include "harness/harness.h"
 
 namespace {
 

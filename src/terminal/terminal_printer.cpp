@@ -22,8 +22,8 @@
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/printer.h"
-#include "platform/terminal/child_process.h"
-#include "platform/terminal/terminal_session.h"
+#include "terminal/child_process.h"
+#include "terminal/terminal_session.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/terminal/terminal_session.h"
+#include "terminal/terminal_session.h"
 
 #include <curses.h>
 #include <fcntl.h>
@@ -17,8 +17,6 @@
 #include <cstring>
 #include <exception>
 #include <string_view>
-
-#include "platform/terminal/terminal_display.h"
 
 namespace {
 
@@ -48,6 +46,8 @@ struct Session {
   termios saved{};
 };
 Session session;
+int starts = 0;
+int screenLosses = 0;
 
 // Read by the signal handlers.
 volatile std::sig_atomic_t quitSignal = 0;
@@ -270,7 +270,7 @@ void TakeNewSize() {
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resize_term(size.ws_row, size.ws_col);
   }
-  RedrawWholeScreen();
+  ++screenLosses;
 }
 
 // The terminal in the modes it had before the program took it, and taken back.
@@ -342,7 +342,7 @@ bool StartTerminal(std::string& problem) {
   session.started = true;
   terminalOwned = 1;
   if (!session.linuxConsole) WriteRaw(kOtherKeysOn);
-  StartDisplay();
+  ++starts;
   return true;
 }
 
@@ -363,6 +363,13 @@ void StopTerminal() {
 
 bool TerminalStarted() {
   return session.started;
+}
+
+int TerminalStarts() {
+  return starts;
+}
+int TerminalScreenLosses() {
+  return screenLosses;
 }
 
 void SuspendTerminal() {

@@ -12,10 +12,10 @@
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
-#include "platform/terminal/child_process.h"
-#include "platform/terminal/display_tables.h"
-#include "platform/terminal/terminal_session.h"
 #include "platform/video_memory.h"
+#include "terminal/child_process.h"
+#include "terminal/display_tables.h"
+#include "terminal/terminal_session.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/terminal/display_tables.h"
+#include "terminal/display_tables.h"
 
 #include <array>
 #include <initializer_list>

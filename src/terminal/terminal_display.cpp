@@ -1,4 +1,4 @@
-#include "platform/terminal/terminal_display.h"
+#include "terminal/terminal_display.h"
 
 #include <curses.h>
 
@@ -10,9 +10,9 @@
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
-#include "platform/terminal/display_tables.h"
-#include "platform/terminal/terminal_session.h"
 #include "platform/video_memory.h"
+#include "terminal/display_tables.h"
+#include "terminal/terminal_session.h"
 
 namespace {
 
@@ -48,6 +48,8 @@ struct Display {
   int cursorVisible = -1;
   int cursorRow = -1, cursorCol = -1;
   bool changedSinceEmptyCheck = true;
+  int sessionStart = 0;  // the session's counts this display follows
+  int screenLosses = 0;
 };
 Display display;
 
@@ -229,8 +231,7 @@ bool PlaceCursor(bool cellsDrawn) {
   return changed;
 }
 
-}  // namespace
-
+// Colours, glyph tables and the cursor set up once curses has started.
 void StartDisplay() {
   display = Display{};
   display.monochrome = !has_colors() || NoColorRequested();
@@ -251,23 +252,43 @@ void StartDisplay() {
   SetUpGlyphs();
 }
 
+// The next present clears the terminal and sends the whole screen.
 void RedrawWholeScreen() {
   display.wholeScreen = true;
   display.clearFirst = true;
   display.noticeShown = false;
 }
 
+// Set up anew after each start of curses, and the whole screen sent again whenever
+// the terminal may have lost it.
+void FollowSession() {
+  if (display.sessionStart != TerminalStarts()) {
+    StartDisplay();
+    display.sessionStart = TerminalStarts();
+    display.screenLosses = TerminalScreenLosses();
+  }
+  if (display.screenLosses != TerminalScreenLosses()) {
+    display.screenLosses = TerminalScreenLosses();
+    RedrawWholeScreen();
+  }
+}
+
+}  // namespace
+
 bool TerminalTooSmall() {
   return LINES < kScreenRows || COLS < kScreenCols;
 }
 
 bool BackendIsMonochrome() {
-  return TerminalStarted() ? display.monochrome : NoColorRequested();
+  if (!TerminalStarted()) return NoColorRequested();
+  FollowSession();
+  return display.monochrome;
 }
 
 void BackendPresent() {
   if (!TerminalStarted() || TerminalSuspended()) return;
   HandleTerminalEvents();
+  FollowSession();
   if (LINES != display.lines || COLS != display.cols) {
     display.lines = LINES;
     display.cols = COLS;

@@ -11,10 +11,10 @@
 #include <string>
 #include <thread>
 
+#include "keydecoder/key_decoder.h"
 #include "platform/backend.h"
-#include "platform/terminal/key_decoder.h"
-#include "platform/terminal/terminal_display.h"
-#include "platform/terminal/terminal_session.h"
+#include "terminal/terminal_display.h"
+#include "terminal/terminal_session.h"
 
 namespace {
 

@@ -18,6 +18,12 @@ bool StartTerminal(std::string& problem);
 // Puts the terminal back as it was found. Does nothing when it is not started.
 void StopTerminal();
 bool TerminalStarted();
+// How often curses was started, and how often the terminal's screen may have lost
+// what was drawn (a new size, the terminal taken back from another program or after
+// a stop). The display follows both counts: it sets itself up after a start and
+// sends the whole screen again after a loss.
+int TerminalStarts();
+int TerminalScreenLosses();
 
 // The terminal in its normal mode for another program, and taken back afterwards
 // (the next present shows the whole screen again).

@@ -1,4 +1,4 @@
-#include "platform/terminal/child_process.h"
+#include "terminal/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/terminal/terminal_session.h"
+#include "terminal/terminal_session.h"
 
 namespace {
 

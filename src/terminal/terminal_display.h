@@ -1,10 +1,6 @@
 // Showing the screen memory on the terminal (BackendPresent and its helpers).
 #pragma once
 
-// Colours, glyph tables and the cursor set up once curses has started.
-void StartDisplay();
-// The next present clears the terminal and sends the whole screen.
-void RedrawWholeScreen();
 // The terminal is smaller than 80 x 25: a notice is shown and keys are held.
 bool TerminalTooSmall();
 // Whether a present has drawn anything since the last key check that found no key
