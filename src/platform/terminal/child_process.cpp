@@ -18,6 +18,31 @@ namespace {
 
 // How often a bounded wait looks whether the child has ended.
 constexpr std::chrono::milliseconds kWaitStep{5};
+constexpr std::size_t kLeftSlots = 16;
+
+// The children left to finish on their own; the SIGCHLD handler reaps each when
+// it ends and clears its slot.
+std::array<volatile std::sig_atomic_t, kLeftSlots> leftChildren{};
+bool reaperInstalled = false;
+
+void OnChildEnded(int) {
+  const int saved = errno;
+  for (auto& slot : leftChildren) {
+    const pid_t pid = slot;
+    if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid) slot = 0;
+  }
+  errno = saved;
+}
+
+void InstallReaper() {
+  if (reaperInstalled) return;
+  struct sigaction action {};
+  action.sa_handler = OnChildEnded;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART | SA_NOCLDSTOP;
+  sigaction(SIGCHLD, &action, nullptr);
+  reaperInstalled = true;
+}
 
 void CloseFd(int& fd) {
   if (fd >= 0) close(fd);
@@ -91,6 +116,42 @@ bool WaitForProgramFor(pid_t pid, int timeoutMs, int& exitCode) {
     }
     if (Clock::now() >= deadline) return false;
     std::this_thread::sleep_for(kWaitStep);
+  }
+}
+
+// SIGCHLD is held meanwhile, and a child that ended just before is reaped here, so
+// none is missed.
+void LeaveProgramToFinish(pid_t pid) {
+  InstallReaper();
+  sigset_t child, old;
+  sigemptyset(&child);
+  sigaddset(&child, SIGCHLD);
+  sigprocmask(SIG_BLOCK, &child, &old);
+  for (auto& slot : leftChildren) {
+    if (slot == 0) {
+      slot = pid;
+      if (waitpid(pid, nullptr, WNOHANG) == pid) slot = 0;
+      break;
+    }
+  }
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+void EndProgramGroup(pid_t pid, int waitMs) {
+  kill(-pid, SIGTERM);
+  int exitCode = 0;
+  if (!WaitForProgramFor(pid, waitMs, exitCode)) {
+    kill(-pid, SIGKILL);
+    WaitForProgramFor(pid, waitMs, exitCode);
+  }
+}
+
+void EndLeftPrograms(int waitMs) {
+  for (auto& slot : leftChildren) {
+    const pid_t pid = slot;
+    if (pid <= 0) continue;
+    slot = 0;
+    EndProgramGroup(pid, waitMs);
   }
 }
 

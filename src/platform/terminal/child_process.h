@@ -22,6 +22,14 @@ int WaitForProgram(pid_t pid);
 // Waits at most timeoutMs for the child to end. True when it ended (and is
 // reaped), with exitCode as WaitForProgram gives it; false when it still runs.
 bool WaitForProgramFor(pid_t pid, int timeoutMs, int& exitCode);
+// Hands a child that still runs to the SIGCHLD handler, which reaps it when it
+// ends.
+void LeaveProgramToFinish(pid_t pid);
+// Ends a child that leads a process group, and everything in its group: asked
+// with SIGTERM, and killed when it has not ended within waitMs.
+void EndProgramGroup(pid_t pid, int waitMs);
+// Ends every child left to finish as EndProgramGroup does.
+void EndLeftPrograms(int waitMs);
 // Runs a program with no input and returns its standard output; false when it
 // could not run, exited with an error, or took longer than timeoutMs (then it
 // and everything it started are killed).

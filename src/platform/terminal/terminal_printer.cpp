@@ -42,7 +42,6 @@ constexpr int kJobEndWaitMs = 300;
 constexpr int kWriteWaitMs = 2000;
 // How long lp may take to go after the program, ended by a signal, asks it to.
 constexpr int kJobKillWaitMs = 200;
-constexpr std::size_t kLeftJobSlots = 16;
 
 struct PrintJob {
   pid_t pid = -1;       // lp, leader of its own process group
@@ -59,67 +58,6 @@ struct DefaultCheck {
   bool hasDefault = false;
 };
 DefaultCheck defaultCheck;
-
-// The lp processes of jobs left to finish on their own; the SIGCHLD handler
-// reaps each when it ends and clears its slot.
-std::array<volatile std::sig_atomic_t, kLeftJobSlots> leftJobs{};
-bool reaperInstalled = false;
-
-void OnChildEnded(int) {
-  const int saved = errno;
-  for (auto& slot : leftJobs) {
-    const pid_t pid = slot;
-    if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid) slot = 0;
-  }
-  errno = saved;
-}
-
-void InstallReaper() {
-  if (reaperInstalled) return;
-  struct sigaction action {};
-  action.sa_handler = OnChildEnded;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART | SA_NOCLDSTOP;
-  sigaction(SIGCHLD, &action, nullptr);
-  reaperInstalled = true;
-}
-
-// Hands a running lp to the reaper. SIGCHLD is held meanwhile, and an lp that
-// ended just before is reaped here, so none is missed.
-void LeaveToFinish(pid_t pid) {
-  InstallReaper();
-  sigset_t child, old;
-  sigemptyset(&child);
-  sigaddset(&child, SIGCHLD);
-  sigprocmask(SIG_BLOCK, &child, &old);
-  for (auto& slot : leftJobs) {
-    if (slot == 0) {
-      slot = pid;
-      if (waitpid(pid, nullptr, WNOHANG) == pid) slot = 0;
-      break;
-    }
-  }
-  sigprocmask(SIG_SETMASK, &old, nullptr);
-}
-
-// lp and everything it started asked to end, and made to when it does not.
-void EndJobGroup(pid_t pid) {
-  kill(-pid, SIGTERM);
-  int exitCode = 0;
-  if (!WaitForProgramFor(pid, kJobKillWaitMs, exitCode)) {
-    kill(-pid, SIGKILL);
-    WaitForProgramFor(pid, kJobKillWaitMs, exitCode);
-  }
-}
-
-void EndLeftJobs() {
-  for (auto& slot : leftJobs) {
-    const pid_t pid = slot;
-    if (pid <= 0) continue;
-    slot = 0;
-    EndJobGroup(pid);
-  }
-}
 
 bool EnvironmentNamesPrinter() {
   for (const char* name : {"PRINTER", "LPDEST"}) {
@@ -246,14 +184,14 @@ bool BackendPrinterClose() {
     if (WaitForProgramFor(job.pid, kJobEndWaitMs, exitCode)) {
       ok = ok && exitCode == 0;
     } else if (quitting) {
-      EndJobGroup(job.pid);
+      EndProgramGroup(job.pid, kJobKillWaitMs);
     } else {
-      LeaveToFinish(job.pid);  // it has its text; a slow lp is not an error
+      LeaveProgramToFinish(job.pid);  // it has its text; a slow lp is not an error
     }
   } else if (job.ended) {
     ok = ok && job.exitCode == 0;
   }
   job = PrintJob{};
-  if (quitting) EndLeftJobs();
+  if (quitting) EndLeftPrograms(kJobKillWaitMs);
   return ok;
 }
