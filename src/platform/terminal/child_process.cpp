@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <deque>
 #include <thread>
 
 #include "platform/terminal/terminal_session.h"
@@ -18,18 +20,26 @@ namespace {
 
 // How often a bounded wait looks whether the child has ended.
 constexpr std::chrono::milliseconds kWaitStep{5};
-constexpr std::size_t kLeftSlots = 16;
 
-// The children left to finish on their own; the SIGCHLD handler reaps each when
-// it ends and clears its slot.
-std::array<volatile std::sig_atomic_t, kLeftSlots> leftChildren{};
+// A child left to finish on its own; pid 0 marks a free node. Nodes are only
+// added, at the head, and reused, never freed: the SIGCHLD handler walks them by
+// their links (lock-free atomics) and reads nothing else, so any number of
+// children can be left.
+struct LeftChild {
+  volatile std::sig_atomic_t pid = 0;
+  std::atomic<LeftChild*> next{nullptr};
+};
+static_assert(std::atomic<LeftChild*>::is_always_lock_free);
+static_assert(sizeof(pid_t) <= sizeof(std::sig_atomic_t));
+std::deque<LeftChild> leftNodes;  // owns the nodes; the handler never touches it
+std::atomic<LeftChild*> leftHead{nullptr};
 bool reaperInstalled = false;
 
 void OnChildEnded(int) {
   const int saved = errno;
-  for (auto& slot : leftChildren) {
-    const pid_t pid = slot;
-    if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid) slot = 0;
+  for (LeftChild* node = leftHead.load(); node != nullptr; node = node->next.load()) {
+    const pid_t pid = node->pid;
+    if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid) node->pid = 0;
   }
   errno = saved;
 }
@@ -42,6 +52,59 @@ void InstallReaper() {
   action.sa_flags = SA_RESTART | SA_NOCLDSTOP;
   sigaction(SIGCHLD, &action, nullptr);
   reaperInstalled = true;
+}
+
+// SIGCHLD held while the list of left children is changed or waited on.
+sigset_t HoldChildSignal() {
+  sigset_t child, old;
+  sigemptyset(&child);
+  sigaddset(&child, SIGCHLD);
+  sigprocmask(SIG_BLOCK, &child, &old);
+  return old;
+}
+
+void RestoreSignalMask(const sigset_t& old) {
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+LeftChild& FreeLeftNode() {
+  for (LeftChild* node = leftHead.load(); node != nullptr; node = node->next.load()) {
+    if (node->pid == 0) return *node;
+  }
+  LeftChild& node = leftNodes.emplace_back();
+  node.next.store(leftHead.load());
+  leftHead.store(&node);
+  return node;
+}
+
+void SignalLeftPrograms(int sig) {
+  for (LeftChild* node = leftHead.load(); node != nullptr; node = node->next.load()) {
+    const pid_t pid = node->pid;
+    if (pid > 0) kill(-pid, sig);
+  }
+}
+
+// Reaps the left children that have ended, waiting at most waitMs for all of
+// them; true when none is left running.
+bool WaitForLeftPrograms(int waitMs) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+  while (true) {
+    bool running = false;
+    for (LeftChild* node = leftHead.load(); node != nullptr; node = node->next.load()) {
+      const pid_t pid = node->pid;
+      if (pid <= 0) continue;
+      const pid_t done = waitpid(pid, nullptr, WNOHANG);
+      if (done == pid || (done < 0 && errno == ECHILD)) {
+        node->pid = 0;
+      } else {
+        running = true;
+      }
+    }
+    if (!running) return true;
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kWaitStep);
+  }
 }
 
 void CloseFd(int& fd) {
@@ -122,37 +185,25 @@ bool WaitForProgramFor(pid_t pid, int timeoutMs, int& exitCode) {
 // SIGCHLD is held meanwhile, and a child that ended just before is reaped here, so
 // none is missed.
 void LeaveProgramToFinish(pid_t pid) {
+  if (pid <= 0) return;
   InstallReaper();
-  sigset_t child, old;
-  sigemptyset(&child);
-  sigaddset(&child, SIGCHLD);
-  sigprocmask(SIG_BLOCK, &child, &old);
-  for (auto& slot : leftChildren) {
-    if (slot == 0) {
-      slot = pid;
-      if (waitpid(pid, nullptr, WNOHANG) == pid) slot = 0;
-      break;
-    }
-  }
-  sigprocmask(SIG_SETMASK, &old, nullptr);
+  const sigset_t old = HoldChildSignal();
+  LeftChild& node = FreeLeftNode();
+  node.pid = pid;
+  if (waitpid(pid, nullptr, WNOHANG) == pid) node.pid = 0;
+  RestoreSignalMask(old);
 }
 
-void EndProgramGroup(pid_t pid, int waitMs) {
-  kill(-pid, SIGTERM);
-  int exitCode = 0;
-  if (!WaitForProgramFor(pid, waitMs, exitCode)) {
-    kill(-pid, SIGKILL);
-    WaitForProgramFor(pid, waitMs, exitCode);
-  }
-}
-
+// All are asked at once and waited for together, so that many cost no more time
+// than one.
 void EndLeftPrograms(int waitMs) {
-  for (auto& slot : leftChildren) {
-    const pid_t pid = slot;
-    if (pid <= 0) continue;
-    slot = 0;
-    EndProgramGroup(pid, waitMs);
+  const sigset_t old = HoldChildSignal();
+  SignalLeftPrograms(SIGTERM);
+  if (!WaitForLeftPrograms(waitMs)) {
+    SignalLeftPrograms(SIGKILL);
+    WaitForLeftPrograms(waitMs);
   }
+  RestoreSignalMask(old);
 }
 
 bool CaptureProgramOutput(const std::vector<std::string>& args, int timeoutMs,

@@ -23,12 +23,11 @@ int WaitForProgram(pid_t pid);
 // reaped), with exitCode as WaitForProgram gives it; false when it still runs.
 bool WaitForProgramFor(pid_t pid, int timeoutMs, int& exitCode);
 // Hands a child that still runs to the SIGCHLD handler, which reaps it when it
-// ends.
+// ends; any number of children may be left so.
 void LeaveProgramToFinish(pid_t pid);
-// Ends a child that leads a process group, and everything in its group: asked
-// with SIGTERM, and killed when it has not ended within waitMs.
-void EndProgramGroup(pid_t pid, int waitMs);
-// Ends every child left to finish as EndProgramGroup does.
+// Ends every child left to finish (each the leader of its own process group)
+// with everything in its group: asked with SIGTERM, killed when not ended within
+// waitMs, and waited for at most waitMs more.
 void EndLeftPrograms(int waitMs);
 // Runs a program with no input and returns its standard output; false when it
 // could not run, exited with an error, or took longer than timeoutMs (then it

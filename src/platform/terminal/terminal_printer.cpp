@@ -183,8 +183,6 @@ bool BackendPrinterClose() {
     int exitCode = 0;
     if (WaitForProgramFor(job.pid, kJobEndWaitMs, exitCode)) {
       ok = ok && exitCode == 0;
-    } else if (quitting) {
-      EndProgramGroup(job.pid, kJobKillWaitMs);
     } else {
       LeaveProgramToFinish(job.pid);  // it has its text; a slow lp is not an error
     }
