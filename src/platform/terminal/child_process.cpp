@@ -18,8 +18,18 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // How often a bounded wait looks whether the child has ended.
 constexpr std::chrono::milliseconds kWaitStep{5};
+// How long a killed child may take to be gone before it is left to the reaper.
+constexpr int kKillWaitMs = 200;
+
+int MsUntil(Clock::time_point deadline) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
 
 // A child left to finish on its own; pid 0 marks a free node. Nodes are only
 // added, at the head, and reused, never freed: the SIGCHLD handler walks them by
@@ -77,17 +87,22 @@ LeftChild& FreeLeftNode() {
   return node;
 }
 
+// The child's process group, and the child itself in case it has left the group.
+void SignalProgram(pid_t pid, int sig) {
+  kill(-pid, sig);
+  kill(pid, sig);
+}
+
 void SignalLeftPrograms(int sig) {
   for (LeftChild* node = leftHead.load(); node != nullptr; node = node->next.load()) {
     const pid_t pid = node->pid;
-    if (pid > 0) kill(-pid, sig);
+    if (pid > 0) SignalProgram(pid, sig);
   }
 }
 
 // Reaps the left children that have ended, waiting at most waitMs for all of
 // them; true when none is left running.
 bool WaitForLeftPrograms(int waitMs) {
-  using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
   while (true) {
     bool running = false;
@@ -164,7 +179,6 @@ int WaitForProgram(pid_t pid) {
 }
 
 bool WaitForProgramFor(pid_t pid, int timeoutMs, int& exitCode) {
-  using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   while (true) {
     int status = 0;
@@ -219,18 +233,16 @@ bool CaptureProgramOutput(const std::vector<std::string>& args, int timeoutMs,
     CloseFd(fds[0]);
     return false;
   }
-  using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   bool timedOut = false;
   while (true) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const int left = MsUntil(deadline);
     if (left <= 0) {
       timedOut = true;
       break;
     }
     pollfd pfd{fds[0], POLLIN, 0};
-    const int ready = poll(&pfd, 1, static_cast<int>(left));
+    const int ready = poll(&pfd, 1, left);
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) continue;
     std::array<char, 1024> buffer{};
@@ -240,13 +252,16 @@ bool CaptureProgramOutput(const std::vector<std::string>& args, int timeoutMs,
     if (output.size() < 16384) output.append(buffer.data(), static_cast<std::size_t>(n));
   }
   CloseFd(fds[0]);
-  // Whatever it started goes with it: a child left holding the pipe would
-  // otherwise run on.
-  if (timedOut) kill(-pid, SIGKILL);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  // A child that closed its output may go on running: it has the time left.
+  int exitCode = -1;
+  if (!timedOut) timedOut = !WaitForProgramFor(pid, MsUntil(deadline), exitCode);
+  if (timedOut) {
+    // Whatever it started goes with it: a child left holding the pipe would
+    // otherwise run on.
+    SignalProgram(pid, SIGKILL);
+    if (!WaitForProgramFor(pid, kKillWaitMs, exitCode)) LeaveProgramToFinish(pid);
   }
-  return !timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return !timedOut && exitCode == 0;
 }
 
 bool ProgramOnPath(std::string_view name) {

@@ -30,8 +30,9 @@ void LeaveProgramToFinish(pid_t pid);
 // waitMs, and waited for at most waitMs more.
 void EndLeftPrograms(int waitMs);
 // Runs a program with no input and returns its standard output; false when it
-// could not run, exited with an error, or took longer than timeoutMs (then it
-// and everything it started are killed).
+// could not run, exited with an error, or took longer than timeoutMs to end
+// (then it and everything it started are killed). It holds the caller at most
+// a fifth of a second longer.
 bool CaptureProgramOutput(const std::vector<std::string>& args, int timeoutMs, std::string& output);
 // True when an executable of that name is found on PATH.
 bool ProgramOnPath(std::string_view name);

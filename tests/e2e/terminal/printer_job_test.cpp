@@ -255,6 +255,32 @@ TEST(PrinterJobTest, HangingLpstatIsAskedBrieflyAndItsAnswerKept) {
   EXPECT_TRUE(Gone(sleeper));
 }
 
+// lpstat is asked through CaptureProgramOutput; called here directly, since the
+// printer keeps lpstat's answer for a while.
+TEST(PrinterJobTest, LpstatThatStaysIsEndedWithinItsTime) {
+  struct Case {
+    const char* name;
+    const char* lpstat;
+  };
+  const Case cases[] = {
+      {"leaves its process group",
+       "echo $$ > \"$D/pid\"\nexec perl -e 'setpgrp(0, getpgrp(getppid())); sleep 3'"},
+      {"closes its output and goes on", "echo $$ > \"$D/pid\"\nexec > /dev/null\nsleep 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintCommands commands(false);
+    commands.Write("lpstat", c.lpstat);
+    const auto start = Clock::now();
+    std::string output;
+    EXPECT_FALSE(CaptureProgramOutput({"lpstat", "-d"}, 250, output));
+    EXPECT_LT(MsSince(start), 900);
+    const pid_t lpstat = commands.WaitForPid("pid");
+    ASSERT_GT(lpstat, 0);
+    EXPECT_TRUE(Gone(lpstat));
+  }
+}
+
 TEST(PrinterJobTest, DiskFileErrorsAsDosCodes) {
   const fs::path dir = fs::temp_directory_path() / ("zentavo-out-" + std::to_string(getpid()));
   fs::create_directories(dir / "SUB");
