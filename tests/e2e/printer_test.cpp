@@ -129,6 +129,27 @@ TEST(Printer, SlowLpIsReapedWhenItEnds) {
   EXPECT_EQ(session.WaitForExitCode(), 0);
 }
 
+TEST(Printer, LpThatPromptsOnTheTerminalLeavesTheScreenAlone) {
+  TmuxSession session({}, RunWithCommands(true));
+  ASSERT_TRUE(session.Started());
+  // As lp asks for a password when its print server wants one.
+  WriteCommand(session, "lp",
+               "echo $$ > pid\nprintf 'Password for me on localhost? \\n' > /dev/tty\n"
+               "read answer < /dev/tty\ncat > /dev/null\nexit 1");
+  Screen before;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &before)) << before.Plain();
+  session.SendKeys("F10");
+  const std::string lp = session.WaitForFile("bin/pid");
+  ASSERT_FALSE(lp.empty());
+  const pid_t pid = std::stoi(lp);
+  EXPECT_TRUE(GoneWithin(pid, std::chrono::seconds(2))) << "lp is " << ProcessState(pid);
+  const Screen after = session.Capture();
+  EXPECT_EQ(after.Plain(), before.Plain());
+  if (!GoneWithin(pid, std::chrono::milliseconds(0))) kill(pid, SIGKILL);
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
 TEST(Printer, SigtermEndsLpAndWhatItStarted) {
   // The pane stays after the program, so that nothing but the program ends lp.
   TmuxSession session(

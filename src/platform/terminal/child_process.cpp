@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,7 +88,7 @@ LeftChild& FreeLeftNode() {
   return node;
 }
 
-// The child's process group, and the child itself in case it has left the group.
+// The child's process group, and the child itself whatever group it is in.
 void SignalProgram(pid_t pid, int sig) {
   kill(-pid, sig);
   kill(pid, sig);
@@ -137,9 +138,8 @@ int ExitCodeOf(int status) {
 }  // namespace
 
 pid_t StartProgram(const std::vector<std::string>& args, int inFd, int outFd, int errFd,
-                   bool ownGroup) {
+                   bool ownSession) {
   if (args.empty()) return -1;
-  // Everything the child needs is made before the fork.
   std::vector<char*> argv;
   argv.reserve(args.size() + 1);
   for (const std::string& arg : args) {
@@ -147,26 +147,37 @@ pid_t StartProgram(const std::vector<std::string>& args, int inFd, int outFd, in
   }
   argv.push_back(nullptr);
 
-  const pid_t pid = fork();
-  if (pid != 0) {
-    // Set on both sides, so the group exists whichever runs first.
-    if (pid > 0 && ownGroup) setpgid(pid, pid);
-    return pid;  // the parent, or -1 when the fork failed
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const std::array<int, 3> given = {inFd, outFd, errFd};
+  for (int target = STDIN_FILENO; target <= STDERR_FILENO; ++target) {
+    const int fd = given[static_cast<std::size_t>(target)];
+    if (fd >= 0) {
+      posix_spawn_file_actions_adddup2(&actions, fd, target);
+    } else if (ownSession) {
+      posix_spawn_file_actions_addopen(&actions, target, "/dev/null",
+                                       target == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+    }
   }
-
-  if (ownGroup) setpgid(0, 0);
-  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGWINCH, SIGTSTP, SIGTTIN, SIGTTOU,
-                  SIGALRM, SIGCHLD}) {
-    signal(sig, SIG_DFL);
-  }
-  sigset_t none;
+  // Every signal at its default and none blocked, whatever the program does with
+  // them; the session is made before the program runs, so it is there as soon as
+  // its id is known.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t all, none;
+  sigfillset(&all);
   sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-  if (inFd >= 0) dup2(inFd, STDIN_FILENO);
-  if (outFd >= 0) dup2(outFd, STDOUT_FILENO);
-  if (errFd >= 0) dup2(errFd, STDERR_FILENO);
-  execvp(argv[0], argv.data());
-  _exit(127);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+  if (ownSession) flags |= POSIX_SPAWN_SETSID;
+  posix_spawnattr_setflags(&attributes, flags);
+
+  pid_t pid = -1;
+  const int failed = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  return failed == 0 ? pid : -1;
 }
 
 int WaitForProgram(pid_t pid) {
@@ -225,10 +236,8 @@ bool CaptureProgramOutput(const std::vector<std::string>& args, int timeoutMs,
   output.clear();
   std::array<int, 2> fds{-1, -1};
   if (pipe2(fds.data(), O_CLOEXEC) != 0) return false;
-  int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
-  const pid_t pid = StartProgram(args, devNull, fds[1], devNull, true);
+  const pid_t pid = StartProgram(args, -1, fds[1], -1, true);
   CloseFd(fds[1]);
-  CloseFd(devNull);
   if (pid < 0) {
     CloseFd(fds[0]);
     return false;

@@ -4,8 +4,9 @@
 // is asked of lpstat with a short time limit and the answer is kept for a while;
 // a job's text goes into lp's pipe without blocking (a pipe that stays full fails
 // the job after a time); ending a job waits a short, fixed time for lp and then
-// leaves it to finish on its own, to be reaped when it ends. lp runs in a process
-// group of its own: a signal that ends the program ends lp and what it started.
+// leaves it to finish on its own, to be reaped when it ends. lp and lpstat run in
+// a session of their own, without the terminal: a signal that ends the program
+// ends lp and what it started.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/types.h>
@@ -44,7 +45,7 @@ constexpr int kWriteWaitMs = 2000;
 constexpr int kJobKillWaitMs = 200;
 
 struct PrintJob {
-  pid_t pid = -1;       // lp, leader of its own process group
+  pid_t pid = -1;       // lp, leader of its own session and process group
   int fd = -1;          // the pipe into lp's standard input
   bool failed = false;  // a write failed, or lp ended with an error
   bool ended = false;   // lp has ended and is reaped
@@ -101,11 +102,11 @@ bool StartJob() {
   if (pipe2(fds.data(), O_CLOEXEC) != 0) return false;
   // Only the program's end of the pipe is non-blocking; lp reads as usual.
   fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
-  const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  // lp names its request on standard output; that must not reach the screen.
-  job.pid = StartProgram({"lp"}, fds[0], devNull, devNull, true);
+  // lp names its request on standard output, and may ask for a password on
+  // the terminal: in a session of its own its output and errors go to /dev/null
+  // and it has no terminal to ask on.
+  job.pid = StartProgram({"lp"}, fds[0], -1, -1, true);
   close(fds[0]);
-  if (devNull >= 0) close(devNull);
   if (job.pid < 0) {
     close(fds[1]);
     return false;
