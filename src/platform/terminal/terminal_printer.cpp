@@ -34,6 +34,11 @@ constexpr std::uint8_t kReady = PrinterBits::NotBusy | PrinterBits::Selected;
 // No print queue to send to: an I/O error on a printer that is not selected, so
 // a report to PRN shows the printer error box and a form feed sends nothing.
 constexpr std::uint8_t kNoQueue = PrinterBits::IoError;
+// A job that failed (lp ended with an error, or a write failed): an I/O error on a
+// printer that is ready, so the next P of its report tries the page and shows
+// the printer error box; a printer that is not ready would only show the page
+// again, without a word.
+constexpr std::uint8_t kJobFailed = kReady | PrinterBits::IoError;
 // lpstat's answer about the default destination is kept this long.
 constexpr auto kDefaultAnswerKept = std::chrono::seconds(60);
 constexpr int kLpstatTimeoutMs = 250;
@@ -157,7 +162,7 @@ bool WriteAll(int fd, std::string_view data) {
 
 std::uint8_t BackendPrinterStatus() {
   CheckJobProcess();
-  if (job.failed) return kNoQueue;
+  if (job.failed) return kJobFailed;
   if (job.fd >= 0) return kReady;
   return QueueStatus();
 }
