@@ -171,25 +171,38 @@ TEST(Printer, SlowLpIsReapedWhenItEnds) {
   EXPECT_EQ(session.WaitForExitCode(), 0);
 }
 
-TEST(Printer, LpThatPromptsOnTheTerminalLeavesTheScreenAlone) {
-  TmuxSession session({}, RunWithCommands(true));
-  ASSERT_TRUE(session.Started());
+TEST(Printer, PrintCommandsThatPromptOnTheTerminalLeaveTheScreenAlone) {
   // As lp asks for a password when its print server wants one.
-  WriteCommand(session, "lp",
-               "echo $$ > pid\nprintf 'Password for me on localhost? \\n' > /dev/tty\n"
-               "read answer < /dev/tty\ncat > /dev/null\nexit 1");
-  Screen before;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &before)) << before.Plain();
-  session.SendKeys("F10");
-  const std::string lp = session.WaitForFile("bin/pid");
-  ASSERT_FALSE(lp.empty());
-  const pid_t pid = std::stoi(lp);
-  EXPECT_TRUE(GoneWithin(pid, std::chrono::seconds(2))) << "lp is " << ProcessState(pid);
-  const Screen after = session.Capture();
-  EXPECT_EQ(after.Plain(), before.Plain());
-  if (!GoneWithin(pid, std::chrono::milliseconds(0))) kill(pid, SIGKILL);
-  session.SendKeys("C-q");
-  EXPECT_EQ(session.WaitForExitCode(), 0);
+  const std::string prompt =
+      "echo $$ > pid\nprintf 'Password for me on localhost? \\n' > /dev/tty\n"
+      "read answer < /dev/tty\n";
+  struct Case {
+    const char* command;
+    bool namePrinter;  // else lpstat is asked for the default destination
+    std::string script;
+  };
+  const Case cases[] = {
+      {"lp", true, prompt + "cat > /dev/null\nexit 1"},
+      {"lpstat", false, prompt + "exit 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    TmuxSession session({}, RunWithCommands(c.namePrinter));
+    ASSERT_TRUE(session.Started());
+    if (!c.namePrinter) WriteCommand(session, "lp", "cat > /dev/null");
+    WriteCommand(session, c.command, c.script);
+    Screen before;
+    ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &before)) << before.Plain();
+    session.SendKeys("F10");
+    const std::string started = session.WaitForFile("bin/pid");
+    ASSERT_FALSE(started.empty());
+    const pid_t pid = std::stoi(started);
+    EXPECT_TRUE(GoneWithin(pid, std::chrono::seconds(2))) << "it is " << ProcessState(pid);
+    EXPECT_EQ(session.Capture().Plain(), before.Plain());
+    if (ProcessState(pid) != 0) kill(pid, SIGKILL);
+    session.SendKeys("C-q");
+    EXPECT_EQ(session.WaitForExitCode(), 0);
+  }
 }
 
 TEST(Printer, FailedReportJobIsShownAtTheNextP) {

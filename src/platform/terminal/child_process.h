@@ -27,9 +27,9 @@ bool WaitForProgramFor(pid_t pid, int timeoutMs, int& exitCode);
 // Hands a child that still runs to the SIGCHLD handler, which reaps it when it
 // ends; any number of children may be left so.
 void LeaveProgramToFinish(pid_t pid);
-// Ends every child left to finish (each started with ownSession)
-// with everything in its group: asked with SIGTERM, killed when not ended within
-// waitMs, and waited for at most waitMs more.
+// Ends every child left to finish (each started with ownSession) with everything
+// in its group: asked with SIGTERM, killed when not ended within waitMs, and
+// waited for at most waitMs more.
 void EndLeftPrograms(int waitMs);
 // Runs a program with no input and returns its standard output; false when it
 // could not run, exited with an error, or took longer than timeoutMs to end
