@@ -2,22 +2,126 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <deque>
 #include <thread>
 
 #include "terminal/terminal_session.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // How often a bounded wait looks whether the child has ended.
 constexpr std::chrono::milliseconds kWaitStep{5};
+// How long a killed child may take to be gone before it is left to the reaper.
+constexpr int kKillWaitMs = 200;
+
+int MsUntil(Clock::time_point deadline) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// A child left to finish on its own; pid 0 marks a free node. Nodes are only
+// added, at the head, and reused, never freed: the SIGCHLD handler walks them by
+// their links (lock-free atomics) and reads nothing else, so any number of
+// children can be left.
+struct LeftChild {
+  volatile std::sig_atomic_t pid = 0;
+  std::atomic<LeftChild*> next{nullptr};
+};
+static_assert(std::atomic<LeftChild*>::is_always_lock_free);
+static_assert(sizeof(pid_t) <= sizeof(std::sig_atomic_t));
+std::deque<LeftChild> leftNodes;  // owns the nodes; the handler never touches it
+std::atomic<LeftChild*> leftHead{nullptr};
+bool reaperInstalled = false;
+
+void OnChildEnded(int) {
+  const int saved = errno;
+  for (LeftChild* node = leftHead.load(); node != nullptr; node = node->next.load()) {
+    const pid_t pid = node->pid;
+    if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid) node->pid = 0;
+  }
+  errno = saved;
+}
+
+void InstallReaper() {
+  if (reaperInstalled) return;
+  struct sigaction action {};
+  action.sa_handler = OnChildEnded;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART | SA_NOCLDSTOP;
+  sigaction(SIGCHLD, &action, nullptr);
+  reaperInstalled = true;
+}
+
+// SIGCHLD held while the list of left children is changed or waited on.
+sigset_t HoldChildSignal() {
+  sigset_t child, old;
+  sigemptyset(&child);
+  sigaddset(&child, SIGCHLD);
+  sigprocmask(SIG_BLOCK, &child, &old);
+  return old;
+}
+
+void RestoreSignalMask(const sigset_t& old) {
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+LeftChild& FreeLeftNode() {
+  for (LeftChild* node = leftHead.load(); node != nullptr; node = node->next.load()) {
+    if (node->pid == 0) return *node;
+  }
+  LeftChild& node = leftNodes.emplace_back();
+  node.next.store(leftHead.load());
+  leftHead.store(&node);
+  return node;
+}
+
+// The child's process group, and the child itself whatever group it is in.
+void SignalProgram(pid_t pid, int sig) {
+  kill(-pid, sig);
+  kill(pid, sig);
+}
+
+void SignalLeftPrograms(int sig) {
+  for (LeftChild* node = leftHead.load(); node != nullptr; node = node->next.load()) {
+    const pid_t pid = node->pid;
+    if (pid > 0) SignalProgram(pid, sig);
+  }
+}
+
+// Reaps the left children that have ended, waiting at most waitMs for all of
+// them; true when none is left running.
+bool WaitForLeftPrograms(int waitMs) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+  while (true) {
+    bool running = false;
+    for (LeftChild* node = leftHead.load(); node != nullptr; node = node->next.load()) {
+      const pid_t pid = node->pid;
+      if (pid <= 0) continue;
+      const pid_t done = waitpid(pid, nullptr, WNOHANG);
+      if (done == pid || (done < 0 && errno == ECHILD)) {
+        node->pid = 0;
+      } else {
+        running = true;
+      }
+    }
+    if (!running) return true;
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kWaitStep);
+  }
+}
 
 void CloseFd(int& fd) {
   if (fd >= 0) close(fd);
@@ -34,9 +138,8 @@ int ExitCodeOf(int status) {
 }  // namespace
 
 pid_t StartProgram(const std::vector<std::string>& args, int inFd, int outFd, int errFd,
-                   bool ownGroup) {
+                   bool ownSession) {
   if (args.empty()) return -1;
-  // Everything the child needs is made before the fork.
   std::vector<char*> argv;
   argv.reserve(args.size() + 1);
   for (const std::string& arg : args) {
@@ -44,26 +147,37 @@ pid_t StartProgram(const std::vector<std::string>& args, int inFd, int outFd, in
   }
   argv.push_back(nullptr);
 
-  const pid_t pid = fork();
-  if (pid != 0) {
-    // Set on both sides, so the group exists whichever runs first.
-    if (pid > 0 && ownGroup) setpgid(pid, pid);
-    return pid;  // the parent, or -1 when the fork failed
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const std::array<int, 3> given = {inFd, outFd, errFd};
+  for (int target = STDIN_FILENO; target <= STDERR_FILENO; ++target) {
+    const int fd = given[static_cast<std::size_t>(target)];
+    if (fd >= 0) {
+      posix_spawn_file_actions_adddup2(&actions, fd, target);
+    } else if (ownSession) {
+      posix_spawn_file_actions_addopen(&actions, target, "/dev/null",
+                                       target == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+    }
   }
-
-  if (ownGroup) setpgid(0, 0);
-  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGWINCH, SIGTSTP, SIGTTIN, SIGTTOU,
-                  SIGALRM, SIGCHLD}) {
-    signal(sig, SIG_DFL);
-  }
-  sigset_t none;
+  // Every signal at its default and none blocked, whatever the program does with
+  // them; the session is made before the program runs, so it is there as soon as
+  // its id is known.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t all, none;
+  sigfillset(&all);
   sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-  if (inFd >= 0) dup2(inFd, STDIN_FILENO);
-  if (outFd >= 0) dup2(outFd, STDOUT_FILENO);
-  if (errFd >= 0) dup2(errFd, STDERR_FILENO);
-  execvp(argv[0], argv.data());
-  _exit(127);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+  if (ownSession) flags |= POSIX_SPAWN_SETSID;
+  posix_spawnattr_setflags(&attributes, flags);
+
+  pid_t pid = -1;
+  const int failed = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  return failed == 0 ? pid : -1;
 }
 
 int WaitForProgram(pid_t pid) {
@@ -76,7 +190,6 @@ int WaitForProgram(pid_t pid) {
 }
 
 bool WaitForProgramFor(pid_t pid, int timeoutMs, int& exitCode) {
-  using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   while (true) {
     int status = 0;
@@ -94,31 +207,51 @@ bool WaitForProgramFor(pid_t pid, int timeoutMs, int& exitCode) {
   }
 }
 
+// SIGCHLD is held meanwhile, and a child that ended just before is reaped here, so
+// none is missed.
+void LeaveProgramToFinish(pid_t pid) {
+  if (pid <= 0) return;
+  InstallReaper();
+  const sigset_t old = HoldChildSignal();
+  LeftChild& node = FreeLeftNode();
+  node.pid = pid;
+  if (waitpid(pid, nullptr, WNOHANG) == pid) node.pid = 0;
+  RestoreSignalMask(old);
+}
+
+// All are asked at once and waited for together, so that many cost no more time
+// than one.
+void EndLeftPrograms(int waitMs) {
+  const sigset_t old = HoldChildSignal();
+  SignalLeftPrograms(SIGTERM);
+  if (!WaitForLeftPrograms(waitMs)) {
+    SignalLeftPrograms(SIGKILL);
+    WaitForLeftPrograms(waitMs);
+  }
+  RestoreSignalMask(old);
+}
+
 bool CaptureProgramOutput(const std::vector<std::string>& args, int timeoutMs,
                           std::string& output) {
   output.clear();
   std::array<int, 2> fds{-1, -1};
   if (pipe2(fds.data(), O_CLOEXEC) != 0) return false;
-  int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
-  const pid_t pid = StartProgram(args, devNull, fds[1], devNull, true);
+  const pid_t pid = StartProgram(args, -1, fds[1], -1, true);
   CloseFd(fds[1]);
-  CloseFd(devNull);
   if (pid < 0) {
     CloseFd(fds[0]);
     return false;
   }
-  using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   bool timedOut = false;
   while (true) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const int left = MsUntil(deadline);
     if (left <= 0) {
       timedOut = true;
       break;
     }
     pollfd pfd{fds[0], POLLIN, 0};
-    const int ready = poll(&pfd, 1, static_cast<int>(left));
+    const int ready = poll(&pfd, 1, left);
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) continue;
     std::array<char, 1024> buffer{};
@@ -128,13 +261,16 @@ bool CaptureProgramOutput(const std::vector<std::string>& args, int timeoutMs,
     if (output.size() < 16384) output.append(buffer.data(), static_cast<std::size_t>(n));
   }
   CloseFd(fds[0]);
-  // Whatever it started goes with it: a child left holding the pipe would
-  // otherwise run on.
-  if (timedOut) kill(-pid, SIGKILL);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  // A child that closed its output may go on running: it has the time left.
+  int exitCode = -1;
+  if (!timedOut) timedOut = !WaitForProgramFor(pid, MsUntil(deadline), exitCode);
+  if (timedOut) {
+    // Whatever it started goes with it: a child left holding the pipe would
+    // otherwise run on.
+    SignalProgram(pid, SIGKILL);
+    if (!WaitForProgramFor(pid, kKillWaitMs, exitCode)) LeaveProgramToFinish(pid);
   }
-  return !timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return !timedOut && exitCode == 0;
 }
 
 bool ProgramOnPath(std::string_view name) {

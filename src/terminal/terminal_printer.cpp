@@ -4,8 +4,9 @@
 // is asked of lpstat with a short time limit and the answer is kept for a while;
 // a job's text goes into lp's pipe without blocking (a pipe that stays full fails
 // the job after a time); ending a job waits a short, fixed time for lp and then
-// leaves it to finish on its own, to be reaped when it ends. lp runs in a process
-// group of its own: a signal that ends the program ends lp and what it started.
+// leaves it to finish on its own, to be reaped when it ends. lp and lpstat run in
+// a session of their own, without the terminal: a signal that ends the program
+// ends lp and what it started.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/types.h>
@@ -33,6 +34,11 @@ constexpr std::uint8_t kReady = PrinterBits::NotBusy | PrinterBits::Selected;
 // No print queue to send to: an I/O error on a printer that is not selected, so
 // a report to PRN shows the printer error box and a form feed sends nothing.
 constexpr std::uint8_t kNoQueue = PrinterBits::IoError;
+// A job that failed (lp ended with an error, or a write failed): an I/O error on a
+// printer that is ready, so the next P of its report tries the page and shows
+// the printer error box; a printer that is not ready would only show the page
+// again, without a word.
+constexpr std::uint8_t kJobFailed = kReady | PrinterBits::IoError;
 // lpstat's answer about the default destination is kept this long.
 constexpr auto kDefaultAnswerKept = std::chrono::seconds(60);
 constexpr int kLpstatTimeoutMs = 250;
@@ -42,10 +48,9 @@ constexpr int kJobEndWaitMs = 300;
 constexpr int kWriteWaitMs = 2000;
 // How long lp may take to go after the program, ended by a signal, asks it to.
 constexpr int kJobKillWaitMs = 200;
-constexpr std::size_t kLeftJobSlots = 16;
 
 struct PrintJob {
-  pid_t pid = -1;       // lp, leader of its own process group
+  pid_t pid = -1;       // lp, leader of its own session and process group
   int fd = -1;          // the pipe into lp's standard input
   bool failed = false;  // a write failed, or lp ended with an error
   bool ended = false;   // lp has ended and is reaped
@@ -59,67 +64,6 @@ struct DefaultCheck {
   bool hasDefault = false;
 };
 DefaultCheck defaultCheck;
-
-// The lp processes of jobs left to finish on their own; the SIGCHLD handler
-// reaps each when it ends and clears its slot.
-std::array<volatile std::sig_atomic_t, kLeftJobSlots> leftJobs{};
-bool reaperInstalled = false;
-
-void OnChildEnded(int) {
-  const int saved = errno;
-  for (auto& slot : leftJobs) {
-    const pid_t pid = slot;
-    if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid) slot = 0;
-  }
-  errno = saved;
-}
-
-void InstallReaper() {
-  if (reaperInstalled) return;
-  struct sigaction action {};
-  action.sa_handler = OnChildEnded;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART | SA_NOCLDSTOP;
-  sigaction(SIGCHLD, &action, nullptr);
-  reaperInstalled = true;
-}
-
-// Hands a running lp to the reaper. SIGCHLD is held meanwhile, and an lp that
-// ended just before is reaped here, so none is missed.
-void LeaveToFinish(pid_t pid) {
-  InstallReaper();
-  sigset_t child, old;
-  sigemptyset(&child);
-  sigaddset(&child, SIGCHLD);
-  sigprocmask(SIG_BLOCK, &child, &old);
-  for (auto& slot : leftJobs) {
-    if (slot == 0) {
-      slot = pid;
-      if (waitpid(pid, nullptr, WNOHANG) == pid) slot = 0;
-      break;
-    }
-  }
-  sigprocmask(SIG_SETMASK, &old, nullptr);
-}
-
-// lp and everything it started asked to end, and made to when it does not.
-void EndJobGroup(pid_t pid) {
-  kill(-pid, SIGTERM);
-  int exitCode = 0;
-  if (!WaitForProgramFor(pid, kJobKillWaitMs, exitCode)) {
-    kill(-pid, SIGKILL);
-    WaitForProgramFor(pid, kJobKillWaitMs, exitCode);
-  }
-}
-
-void EndLeftJobs() {
-  for (auto& slot : leftJobs) {
-    const pid_t pid = slot;
-    if (pid <= 0) continue;
-    slot = 0;
-    EndJobGroup(pid);
-  }
-}
 
 bool EnvironmentNamesPrinter() {
   for (const char* name : {"PRINTER", "LPDEST"}) {
@@ -163,11 +107,11 @@ bool StartJob() {
   if (pipe2(fds.data(), O_CLOEXEC) != 0) return false;
   // Only the program's end of the pipe is non-blocking; lp reads as usual.
   fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
-  const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  // lp names its request on standard output; that must not reach the screen.
-  job.pid = StartProgram({"lp"}, fds[0], devNull, devNull, true);
+  // lp names its request on standard output, and may ask for a password on
+  // the terminal: in a session of its own its output and errors go to /dev/null
+  // and it has no terminal to ask on.
+  job.pid = StartProgram({"lp"}, fds[0], -1, -1, true);
   close(fds[0]);
-  if (devNull >= 0) close(devNull);
   if (job.pid < 0) {
     close(fds[1]);
     return false;
@@ -218,7 +162,7 @@ bool WriteAll(int fd, std::string_view data) {
 
 std::uint8_t BackendPrinterStatus() {
   CheckJobProcess();
-  if (job.failed) return kNoQueue;
+  if (job.failed) return kJobFailed;
   if (job.fd >= 0) return kReady;
   return QueueStatus();
 }
@@ -245,15 +189,13 @@ bool BackendPrinterClose() {
     int exitCode = 0;
     if (WaitForProgramFor(job.pid, kJobEndWaitMs, exitCode)) {
       ok = ok && exitCode == 0;
-    } else if (quitting) {
-      EndJobGroup(job.pid);
     } else {
-      LeaveToFinish(job.pid);  // it has its text; a slow lp is not an error
+      LeaveProgramToFinish(job.pid);  // it has its text; a slow lp is not an error
     }
   } else if (job.ended) {
     ok = ok && job.exitCode == 0;
   }
   job = PrintJob{};
-  if (quitting) EndLeftJobs();
+  if (quitting) EndLeftPrograms(kJobKillWaitMs);
   return ok;
 }

@@ -1,6 +1,7 @@
 // The real program in tmux with stand-in print commands first on PATH that are
-// slow, never end or hang: F10 never holds the keys, no lp is left a zombie, and
-// a SIGTERM ends lp with everything it started.
+// slow, never end, hang, fail or use the terminal: F10 never holds the keys nor
+// touches the screen, no lp is left a zombie, a failed job is reported, and a
+// SIGTERM ends lp with everything it started.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -61,6 +62,47 @@ std::vector<char> ChildStates(pid_t parent) {
     if (fields >> state >> ppid && ppid == parent) states.push_back(state);
   }
   return states;
+}
+
+bool Shows(const Screen& screen, const std::string& text) {
+  return screen.Plain().find(text) != std::string::npos;
+}
+
+// Sends the keys (tmux names, or text when literal) and waits for text to show.
+::testing::AssertionResult Step(const TmuxSession& session, const std::string& keys,
+                                const std::string& text, bool literal = false) {
+  if (!keys.empty()) session.SendKeys(keys, literal);
+  Screen screen;
+  if (session.WaitFor([&text](const Screen& s) { return Shows(s, text); }, &screen)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "\"" << text << "\" did not show after " << keys << ":\n"
+                                       << screen.Plain();
+}
+
+// The schedule of 10,000 at 10 % over 36 months from March 1990, from the main
+// menu.
+::testing::AssertionResult OpenSchedule(const TmuxSession& session) {
+  auto result = Step(session, "Enter", "Loan Amortization Calculations ");
+  for (const char* value : {"10000", "10"}) {
+    session.SendKeys(value, true);
+    session.SendKeys("Enter");
+  }
+  session.SendKeys("Enter");  // the term in months
+  if (result) result = Step(session, "36", ": 36", true);
+  session.SendKeys("Enter");
+  session.SendKeys("Down");
+  if (result) result = Step(session, "3", ": 3 ", true);
+  session.SendKeys("Enter");
+  if (result) result = Step(session, "1990", ": 1990", true);
+  session.SendKeys("Enter");
+  for (int i = 0; i < 3; ++i) {
+    session.SendKeys("Up");
+  }
+  if (result) result = Step(session, "F1", "322.67");
+  if (result) result = Step(session, "Right", "Yes");
+  if (result) result = Step(session, "Enter", "Mar 1990");
+  return result;
 }
 
 bool GoneWithin(pid_t pid, std::chrono::milliseconds limit) {
@@ -125,6 +167,73 @@ TEST(Printer, SlowLpIsReapedWhenItEnds) {
   // lp ends a second later with the program idle in its menu; nothing is left of it.
   EXPECT_TRUE(GoneWithin(std::stoi(lp), std::chrono::seconds(4)));
   EXPECT_TRUE(ChildStates(program).empty());
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+TEST(Printer, PrintCommandsThatPromptOnTheTerminalLeaveTheScreenAlone) {
+  // As lp asks for a password when its print server wants one.
+  const std::string prompt =
+      "echo $$ > pid\nprintf 'Password for me on localhost? \\n' > /dev/tty\n"
+      "read answer < /dev/tty\n";
+  struct Case {
+    const char* command;
+    bool namePrinter;  // else lpstat is asked for the default destination
+    std::string script;
+  };
+  const Case cases[] = {
+      {"lp", true, prompt + "cat > /dev/null\nexit 1"},
+      {"lpstat", false, prompt + "exit 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    TmuxSession session({}, RunWithCommands(c.namePrinter));
+    ASSERT_TRUE(session.Started());
+    if (!c.namePrinter) WriteCommand(session, "lp", "cat > /dev/null");
+    WriteCommand(session, c.command, c.script);
+    Screen before;
+    ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &before)) << before.Plain();
+    session.SendKeys("F10");
+    const std::string started = session.WaitForFile("bin/pid");
+    ASSERT_FALSE(started.empty());
+    const pid_t pid = std::stoi(started);
+    EXPECT_TRUE(GoneWithin(pid, std::chrono::seconds(2))) << "it is " << ProcessState(pid);
+    EXPECT_EQ(session.Capture().Plain(), before.Plain());
+    if (ProcessState(pid) != 0) kill(pid, SIGKILL);
+    session.SendKeys("C-q");
+    EXPECT_EQ(session.WaitForExitCode(), 0);
+  }
+}
+
+TEST(Printer, FailedReportJobIsShownAtTheNextP) {
+  TmuxSession session({}, RunWithCommands(true));
+  ASSERT_TRUE(session.Started());
+  // An lp that fails without reading, once the test lets it.
+  WriteCommand(session, "lp", "echo $$ > pid\nuntil [ -e go ]; do sleep 0.01; done\nexit 1");
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(OpenSchedule(session));
+  ASSERT_TRUE(Step(session, "P", "Print Lender and Borrower Names? :No  Yes", true));
+  ASSERT_TRUE(Step(session, "Enter", "Direct Output To Printer"));
+  ASSERT_TRUE(Step(session, "Enter", "Jan 1991"));  // lp took the first page
+  const std::string lp = session.WaitForFile("bin/pid");
+  ASSERT_FALSE(lp.empty());
+  std::ofstream(session.Dir() / "bin" / "go");
+  const auto deadline = Clock::now() + std::chrono::seconds(5);
+  while (ProcessState(std::stoi(lp)) != 'Z' && Clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(ProcessState(std::stoi(lp)), 'Z');  // failed, and not yet looked at
+  EXPECT_TRUE(Step(session, "P", "The problem is: Device Write Fault.", true));
+  EXPECT_TRUE(Shows(session.Capture(), "printer.  Please check the printer."));
+  // The schedule goes on; the next P asks for the output again.
+  EXPECT_TRUE(Step(session, "x", " P to Print ", true));
+  EXPECT_TRUE(Step(session, "P", "Print Lender and Borrower Names?", true));
+  session.SendKeys("Escape");
+  EXPECT_TRUE(session.WaitFor([](const Screen& s) { return !Shows(s, "Print Lender"); }));
+  EXPECT_TRUE(Step(session, "Escape", "Total Interest"));
+  EXPECT_FALSE(Shows(session.Capture(), "The problem is"));
+  session.SendKeys("Escape");
   session.SendKeys("C-q");
   EXPECT_EQ(session.WaitForExitCode(), 0);
 }

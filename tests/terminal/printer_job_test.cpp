@@ -15,6 +15,7 @@
 
 #include "platform/backend.h"
 #include "platform/printer.h"
+#include "platform/terminal/child_process.h"
 #include "platform/text_output.h"
 
 namespace {
@@ -106,6 +107,18 @@ bool Gone(pid_t pid) {
   return false;
 }
 
+// Waits until the process no longer runs: gone, or a zombie of a parent other
+// than this test.
+bool Ended(pid_t pid) {
+  const auto deadline = Clock::now() + std::chrono::seconds(5);
+  while (Clock::now() < deadline) {
+    const char state = ProcessState(pid);
+    if (state == 0 || state == 'Z') return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
 long MsSince(Clock::time_point start) {
   return static_cast<long>(
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
@@ -185,6 +198,47 @@ TEST(PrinterJobTest, LpThatNeverReadsNorEndsHoldsNothing) {
   EXPECT_TRUE(Gone(lp));  // reaped, not left a zombie
 }
 
+// A job's lp still running when the job ends is handed over as below, one for
+// each slow job (each hand-over comes after the job's short wait, too slow to
+// make twenty of here).
+TEST(PrinterJobTest, EveryJobLeftToFinishIsReaped) {
+  std::vector<pid_t> jobs;
+  for (int i = 0; i < 20; ++i) {
+    const pid_t pid = StartProgram({"sleep", "0.2"}, -1, -1, -1, true);
+    ASSERT_GT(pid, 0);
+    LeaveProgramToFinish(pid);
+    jobs.push_back(pid);
+  }
+  for (const pid_t pid : jobs) {
+    EXPECT_TRUE(Gone(pid)) << "job " << pid << " left a zombie";
+  }
+}
+
+TEST(PrinterJobTest, EveryJobLeftToFinishIsEndedWithWhatItStarted) {
+  PrintCommands commands;
+  // Each job ignores the request to end, and so does what it starts.
+  commands.Write("job", "trap '' TERM\nsleep 30 &\necho $! > \"$D/sleeper-$1\"\nwait");
+  std::vector<pid_t> jobs, sleepers;
+  for (int i = 0; i < 20; ++i) {
+    const pid_t pid = StartProgram({"job", std::to_string(i)}, -1, -1, -1, true);
+    ASSERT_GT(pid, 0);
+    sleepers.push_back(commands.WaitForPid("sleeper-" + std::to_string(i)));
+    LeaveProgramToFinish(pid);
+    jobs.push_back(pid);
+  }
+  const auto start = Clock::now();
+  EndLeftPrograms(200);
+  EXPECT_LT(MsSince(start), 1000);  // all asked at once, not one after the other
+  for (const pid_t pid : jobs) {
+    EXPECT_TRUE(Gone(pid)) << "job " << pid << " still there";
+  }
+  for (const pid_t pid : sleepers) {
+    if (Ended(pid)) continue;
+    ADD_FAILURE() << "what a job started, " << pid << ", still runs";
+    kill(pid, SIGKILL);
+  }
+}
+
 TEST(PrinterJobTest, HangingLpstatIsAskedBrieflyAndItsAnswerKept) {
   PrintCommands commands(false);
   commands.Write("lp", "cat > /dev/null");
@@ -199,6 +253,32 @@ TEST(PrinterJobTest, HangingLpstatIsAskedBrieflyAndItsAnswerKept) {
   const pid_t sleeper = commands.WaitForPid("pid");
   ASSERT_GT(sleeper, 0);
   EXPECT_TRUE(Gone(sleeper));
+}
+
+// lpstat is asked through CaptureProgramOutput; called here directly, since the
+// printer keeps lpstat's answer for a while.
+TEST(PrinterJobTest, LpstatThatStaysIsEndedWithinItsTime) {
+  struct Case {
+    const char* name;
+    const char* lpstat;
+  };
+  const Case cases[] = {
+      {"leaves its process group",
+       "echo $$ > \"$D/pid\"\nexec perl -e 'setpgrp(0, getpgrp(getppid())); sleep 3'"},
+      {"closes its output and goes on", "echo $$ > \"$D/pid\"\nexec > /dev/null\nsleep 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintCommands commands(false);
+    commands.Write("lpstat", c.lpstat);
+    const auto start = Clock::now();
+    std::string output;
+    EXPECT_FALSE(CaptureProgramOutput({"lpstat", "-d"}, 250, output));
+    EXPECT_LT(MsSince(start), 900);
+    const pid_t lpstat = commands.WaitForPid("pid");
+    ASSERT_GT(lpstat, 0);
+    EXPECT_TRUE(Gone(lpstat));
+  }
 }
 
 TEST(PrinterJobTest, DiskFileErrorsAsDosCodes) {
