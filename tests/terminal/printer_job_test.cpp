@@ -15,8 +15,8 @@
 
 #include "platform/backend.h"
 #include "platform/printer.h"
-#include "platform/terminal/child_process.h"
 #include "platform/text_output.h"
+#include "terminal/child_process.h"
 
 namespace {
 
