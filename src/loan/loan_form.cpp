@@ -8,7 +8,7 @@
 #include "forms/shared_state.h"
 #include "input/console_services.h"
 #include "input/number_field.h"
-#include "loan/loan_solve.h"
+#include "loan/loan_results.h"
 #include "loan/loan_state.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "input/text_line.h"
-#include "loan/loan_solvers.h"  // ComputeSchedule, for the screen and the report
+#include "loan/loan_math.h"  // ComputeSchedule, for the screen and the report
 
 // MonthNames[Month - 1] for Month 1..12.
 inline constexpr std::array<std::string_view, 12> MonthNames = {

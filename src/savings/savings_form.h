@@ -10,7 +10,7 @@
 
 #include "forms/form_services.h"
 #include "forms/shared_state.h"
-#include "savings/savings_formulas.h"
+#include "savings/savings_math.h"
 #include "screen/message_box.h"
 
 inline constexpr std::size_t kSavingsLines = 6;

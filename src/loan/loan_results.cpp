@@ -1,4 +1,4 @@
-#include "loan/loan_solve.h"
+#include "loan/loan_results.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,7 +9,7 @@
 #include "input/amount_text.h"
 #include "input/console_services.h"
 #include "loan/loan_form.h"
-#include "loan/loan_solvers.h"
+#include "loan/loan_math.h"
 #include "loan/loan_state.h"
 #include "loan/schedule.h"
 #include "platform/console.h"
