@@ -16,7 +16,7 @@ bool BuildLoanWindow() {
   const std::uint8_t attr = ColorSettings().TextAttribute;
   SetNextWindowModes(ModeExplode);
   if (!OpenWindow(1, 1, 14, 80, attr, attr, kSingleLineStyle, WindowId::Loan)) return false;
-  SetCalculatorWindowBuilt(Calculator::Loan, true);
+  SetCalculatorWindowBuilt(FormWindow::Loan, true);
   WriteWindowTitle(kTopLine, kCentred, " Loan Amortization Calculations ");
   GotoXY(1, 12);
   WriteText("     F1/=           F2           F3          F5        F10           ESC     ");
@@ -39,7 +39,7 @@ void InitLoanCalculator() {
 
 void RunLoanCalculator() {
   LoanFormState().QuitRequested = false;
-  if (CalculatorWindowBuilt(Calculator::Loan)) {
+  if (CalculatorWindowBuilt(FormWindow::Loan)) {
     RaiseWindow(WindowId::Loan);
   } else if (!BuildLoanWindow()) {
     return;

@@ -129,7 +129,7 @@ bool BuildWindow(const SavingsVariant& variant, SavingsForm& form) {
   WriteWindowTitle(kBottomLine, kCentred, kBottomTitle);
   GotoXY(1, 1);
   DrawForm(variant, form);
-  SetCalculatorWindowBuilt(variant.calculator, true);
+  SetCalculatorWindowBuilt(variant.formWindow, true);
   return true;
 }
 
@@ -283,7 +283,7 @@ MonthYear CalendarDate(const SavingsForm& Form, MonthYear Start) {
 
 void RunSavingsCalculator(const SavingsVariant& Variant, SavingsForm& Form) {
   Form.QuitRequested = false;
-  if (CalculatorWindowBuilt(Variant.calculator)) {
+  if (CalculatorWindowBuilt(Variant.formWindow)) {
     RaiseWindow(Variant.windowId);
   } else if (!BuildWindow(Variant, Form)) {
     return;
