@@ -5,6 +5,7 @@ namespace {
 LoanTerms loanTerms;
 LoanForm loanForm;
 ScheduleState schedule;
+ReportSession reportSession;
 
 }  // namespace
 
@@ -16,4 +17,7 @@ LoanForm& LoanFormState() {
 }
 ScheduleState& Schedule() {
   return schedule;
+}
+ReportSession& ReportSessionState() {
+  return reportSession;
 }

@@ -5,7 +5,7 @@
 #include "input/field_screen.h"
 #include "loan/loan_form.h"
 #include "loan/loan_state.h"
-#include "loan/schedule.h"
+#include "loan/schedule_pages.h"
 
 namespace {
 
