@@ -9,7 +9,6 @@
 #include "input/console_services.h"
 #include "input/io_error_text.h"
 #include "input/text_editor.h"
-#include "loan/loan_form.h"
 #include "loan/loan_state.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
@@ -35,12 +34,6 @@ constexpr std::array<std::string_view, 7> kDeviceText = {
     " processor etc.",
 };
 
-void WaitForKey() {
-  std::uint8_t& key = LoanFormState().LastKey;
-  while (!PollKey(key)) {
-  }
-}
-
 bool OpenDialog(std::uint8_t top, std::uint8_t left, std::uint8_t rows, std::uint8_t cols,
                 std::uint8_t style, std::uint8_t id) {
   return OpenWindow(top, left, rows, cols, ColorSettings().TextAttribute,
@@ -60,7 +53,7 @@ void AskLoanNames() {
   }
   WriteWindowTitle(kBottomLine, kCentred, " Any Key To Toggle \xCD\xCD Enter To Select ");
   WriteText("Print Lender and Borrower Names? :");
-  session.PrintNames = AskNoYes(false);
+  session.PrintNames = AskNoYes(false, form.LastKey, form.QuitRequested);
   if (session.PrintNames) {
     ClearTitleLine(kBottomLine);
     const std::array<std::pair<TextLine*, std::string_view>, 3> fields = {{
@@ -108,7 +101,7 @@ void AskOutputDevice() {
   while (form.LastKey != Char::Enter && form.LastKey != Char::Esc) {
     GotoXY(x, y);
     WriteText(session.ToPrinter ? "Printer  " : "Disk File");
-    WaitForKey();
+    form.LastKey = WaitPolledKey();
     if (form.LastKey != Char::Enter && form.LastKey != Char::Esc)
       session.ToPrinter = !session.ToPrinter;
   }
@@ -128,7 +121,7 @@ void AskOutputDevice() {
     ShowHighlightedBlinking("Disk File Exists!");
     SetHighlight(false);
     WriteText("  Overwrite old file? :");
-    form.QuitRequested = !AskNoYes(false);
+    form.QuitRequested = !AskNoYes(false, form.LastKey, form.QuitRequested);
   }
   if (!form.QuitRequested) {
     std::int16_t code = static_cast<std::int16_t>(OpenTextOutput(session.ReportName));
@@ -164,7 +157,7 @@ void ShowOutputError(std::int16_t Code) {
   session.ReportAborted = true;
   LoanFormState().QuitRequested = true;
   if (opened) {
-    WaitForKey();
+    LoanFormState().LastKey = WaitPolledKey();
     CloseWindow();
   }
 }

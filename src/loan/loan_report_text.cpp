@@ -22,15 +22,16 @@ std::vector<TextLine> ReportHeaderLines(bool PrintNames) {
   for (int k = 1; k <= s.Count && k <= kMaxPayments; ++k) {
     totalInterest += s.InterestPart[static_cast<std::size_t>(k - 1)];
   }
-  lines.push_back(std::string(LoanLabels[0]) + FormatAmount(s.RemainingPrincipal[0], 10, 2));
-  lines.push_back(std::string(LoanLabels[1]) + FixedPointText(s.MonthlyRate * 1200, 4, 2));
+  lines.push_back(std::string(LoanLabel(kPresentValueLine)) +
+                  FormatAmount(s.RemainingPrincipal[0], 10, 2));
+  lines.push_back(std::string(LoanLabel(kRateLine)) + FixedPointText(s.MonthlyRate * 1200, 4, 2));
   lines.push_back(std::string("Term in Months or Years                      :") +
                   (Loan().TermInMonths ? "Months" : "Years"));
-  lines.push_back(std::string(LoanLabels[3]) + std::to_string(Loan().Term));
-  lines.push_back(std::string(LoanLabels[4]) + FormatAmount(s.RegularPayment, 8, 2));
+  lines.push_back(std::string(LoanLabel(kTermLine)) + std::to_string(Loan().Term));
+  lines.push_back(std::string(LoanLabel(kPaymentLine)) + FormatAmount(s.RegularPayment, 8, 2));
   lines.push_back("Starting Date                                :" +
                   std::to_string(s.SavedStartMonth) + "/" + std::to_string(s.SavedStartYear));
-  lines.push_back(std::string(LoanLabels[8]) + FormatAmount(totalInterest, 10, 2));
+  lines.push_back(std::string(LoanLabel(kTotalLine)) + FormatAmount(totalInterest, 10, 2));
   return lines;
 }
 

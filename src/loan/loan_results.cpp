@@ -17,15 +17,6 @@
 
 namespace {
 
-constexpr int kPresentValueLine = 1;
-constexpr int kRateLine = 2;
-constexpr int kUnitLine = 3;
-constexpr int kTermLine = 4;
-constexpr int kPaymentLine = 5;
-constexpr int kOfferLine = 8;
-constexpr int kTotalLine = 9;
-constexpr int kYearsColumn = 56;
-
 const TextBlock PaymentInputsText = {
     " Error ",
     " Press Any Key To Continue ",
@@ -228,9 +219,10 @@ void UpdateTotalInterest() {
 void OfferSchedule() {
   const LoanTerms& loan = Loan();
   GotoLine(kOfferLine);
-  if (AskNoYes(false)) {
+  LoanForm& form = LoanFormState();
+  if (AskNoYes(false, form.LastKey, form.QuitRequested)) {
     ShowSchedule(loan.PresentValue, loan.PaymentAmount, loan.InterestRate,
                  static_cast<std::int16_t>(loan.Term));
   }
-  LoanFormState().QuitRequested = false;
+  form.QuitRequested = false;
 }

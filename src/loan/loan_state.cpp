@@ -15,6 +15,9 @@ LoanTerms& Loan() {
 LoanForm& LoanFormState() {
   return loanForm;
 }
+int LoanLineRow(int Line) {
+  return loanForm.LineRow[static_cast<std::size_t>(Line - 1)];
+}
 ScheduleState& Schedule() {
   return schedule;
 }

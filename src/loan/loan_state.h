@@ -32,6 +32,8 @@ struct LoanForm {
   TextLine LoanPurpose;
 };
 LoanForm& LoanFormState();
+// The window row of form line Line (1..9).
+int LoanLineRow(int Line);
 
 // The working state of one schedule screen.
 inline constexpr int kMaxPayments = 360;

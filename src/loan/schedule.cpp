@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr std::uint8_t kLetterP = 80;  // cursor down when extended
-constexpr std::uint8_t kLetterSmallP = 112;
 constexpr int kPrincipalColumn = 35;
 
 // Back to the start of the previous calendar year; from the first two pages back to
@@ -57,15 +55,9 @@ void WriteYearTotals() {
   s.YearPrincipal = 0;
 }
 
-std::uint8_t WaitForScheduleKey() {
-  std::uint8_t key = 0;
-  while (!ReadKeyPress(key, LoanFormState().LastKeyExtended)) {
-  }
-  return key;
-}
-
+// "P" has the code of cursor down, which is extended and does not print.
 bool IsPrintKey(std::uint8_t key) {
-  return (key == kLetterP || key == kLetterSmallP) && !LoanFormState().LastKeyExtended;
+  return (key == 'P' || key == 'p') && !LoanFormState().LastKeyExtended;
 }
 
 }  // namespace
@@ -108,13 +100,14 @@ void ShowSchedule(double Amount, double Payment, double AnnualRate, std::int16_t
     if (StartMonth() >= 12 || k >= s.Count) {
       FlushKeyboard();
       WriteYearTotals();
-      std::uint8_t key = WaitForScheduleKey();
+      std::uint8_t key = 0;
+      WaitKeyPress(key, LoanFormState().LastKeyExtended);
       if (k == s.Count) {
         // There is no page after the last: only cursor up, Esc and P do anything.
         while (key != Scan::Up && key != Char::Esc) {
           if (IsPrintKey(key)) PrintSchedulePage();
           WarningBeep();
-          key = WaitForScheduleKey();
+          WaitKeyPress(key, LoanFormState().LastKeyExtended);
         }
       }
       if (key == Char::Esc) {
