@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "loan/loan_solvers.h"
+#include "loan/loan_math.h"
 #include "loan/loan_state.h"
 
 namespace {

@@ -171,11 +171,7 @@ bool BuildScreen(CashFlowScreen screen) {
   WriteWindowTitle(kTopLine, kCentred,
                    IsNpv(screen) ? " Net Present Value Calculations "
                                  : " Internal Rate of Return Calculations ");
-  GotoXY(1, kKeysRow);
-  WriteText("     F1/=           F2           F3          F5        F10           ESC     ");
-  WriteWindowTitle(kBottomLine, kCentred,
-                   " Calculate \xC4\xC4\xC4 Calendar \xC4\xC4\xC4 Calculator \xC4\xC4\xC4 Help "
-                   "\xC4\xC4\xC4 FormFeed \xC4\xC4\xC4 Main Menu ");
+  WriteFormKeys(kKeysRow);
   CashFlowForm& form = CashFlowFormState();
   GotoXY(1, 1);
   for (std::int16_t row = 1; row <= kCashFlowRows; ++row) {
@@ -187,24 +183,25 @@ bool BuildScreen(CashFlowScreen screen) {
 }
 
 void EditRealRow(CashFlowForm& form, double& value, bool withCommas, int maxLen) {
-  std::int32_t unused = 0;
-  EditCashFlowField(value, unused, form.LastKeyExtended, form.LeaveForm, form.LastKey, true,
-                    withCommas, maxLen);
+  EditRealNumber(CashFlowFieldRules(true, withCommas, maxLen), value, form.LastKeyExtended,
+                 form.LeaveForm, form.LastKey);
+}
+
+void EditTermRow(CashFlowForm& form) {
+  EditWholeNumber(CashFlowFieldRules(false, false, kTermLen), form.Term, form.LastKeyExtended,
+                  form.LeaveForm, form.LastKey);
 }
 
 // Edits the field of the current row; row 4 has none and keeps the last key, so the
 // cursor passes over it in the direction it was moving.
 void EditRow(CashFlowScreen screen, CashFlowForm& form) {
-  double unused = 0;
   switch (form.CurrentRow) {
     case kTermRow:
-      EditCashFlowField(unused, form.Term, form.LastKeyExtended, form.LeaveForm, form.LastKey,
-                        false, false, kTermLen);
+      EditTermRow(form);
       while (form.Term > kMaxCashFlows) {
         form.Term = kMaxCashFlows;
         GotoXY(kValueColumn, kTermRow);
-        EditCashFlowField(unused, form.Term, form.LastKeyExtended, form.LeaveForm, form.LastKey,
-                          false, false, kTermLen);
+        EditTermRow(form);
       }
       break;
     case kRateRow:

@@ -1,5 +1,5 @@
 // The values the net-present-value and internal-rate-of-return screens share, and
-// the editor of their fields.
+// the rules of their fields.
 #pragma once
 
 #include <array>
@@ -23,10 +23,7 @@ struct CashFlowForm {
 
 CashFlowForm& CashFlowFormState();
 
-// The form-field rules with "-" accepted once in a real field and the text
-// right-aligned to end in column MaxLen.
+// The cash-flow fields' editor is the number field editor under these rules: the
+// form-field rules with "-" accepted once in a real field and the text right-aligned
+// to end in column MaxLen.
 NumberFieldRules CashFlowFieldRules(bool IsReal, bool WithCommas, int MaxLen);
-
-// EditNumberField under CashFlowFieldRules; the same parameters.
-void EditCashFlowField(double& RealValue, std::int32_t& LongValue, bool& Extended, bool& Escaped,
-                       std::uint8_t& LastKey, bool IsReal, bool WithCommas, int MaxLen);

@@ -46,8 +46,7 @@ void ShowResult(const TextLine& text) {
   ShowHighlightedBlinking(text);
   WriteLine();
   FlushKeyboard();
-  while (!PollKey(form.LastKey)) {
-  }
+  form.LastKey = WaitPolledKey();
   GotoXY(kResultColumn, kResultRow);
   SetHighlight(false);
   WriteText(text);

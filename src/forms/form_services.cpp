@@ -5,6 +5,7 @@
 #include "desktools/desk_tools.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "screen/windows.h"
 
 namespace {
 
@@ -46,24 +47,57 @@ bool IsEndingCode(std::uint8_t Code) {
          Code == Scan::Up || Code == Scan::Down;
 }
 
+bool AskNoYes(bool Preset, std::uint8_t& LastKey, bool& QuitRequested) {
+  const int x0 = WhereX();
+  const int y0 = WhereY();
+  WriteText("No  Yes");
+  FlushKeyboard();
+  bool answer = Preset;
+  LastKey = 'a';
+  SetHighlight(true);
+  while (!IsEndingCode(LastKey)) {
+    GotoXY(answer ? x0 + 4 : x0, y0);
+    WriteText(answer ? "Yes" : "No");
+    SetHighlight(false);
+    LastKey = WaitPolledKey();
+    if (!IsEndingCode(LastKey)) answer = !answer;
+    GotoXY(answer ? x0 : x0 + 4, y0);
+    WriteText(answer ? "No" : "Yes");
+    SetHighlight(true);
+  }
+  if (LastKey == Char::Esc) QuitRequested = true;
+  if (QuitRequested) answer = false;
+  SetHighlight(false);
+  return answer;
+}
+
 bool AnswerDeskKey(const FormDesk& Desk, KeyPress Key, MonthYear CalendarDate) {
   switch (Key.Key) {
-    case DeskKey::F2:
+    case Scan::F2:
       ShowFormCalendar(Desk, CalendarDate);
       return true;
-    case DeskKey::F3:
+    case Scan::F3:
       if (!Key.Extended) return false;
       ShowFormCalculator(Desk);
       return true;
-    case DeskKey::F5:
+    case Scan::F5:
       ShowFormHelp(Desk);
       return true;
-    case DeskKey::F10:
+    case Scan::F10:
       PrinterFormFeed();
       return true;
     default:
       return false;
   }
+}
+
+void WriteFormKeys(int Row) {
+  GotoXY(1, Row);
+  WriteText("     F1/=           F2           F3          F5        F10           ESC     ");
+  // "───" is the single frame line (code 196).
+  WriteWindowTitle(kBottomLine, kCentred,
+                   " Calculate \xC4\xC4\xC4 Calendar \xC4\xC4\xC4 Calculator \xC4\xC4\xC4 Help "
+                   "\xC4\xC4\xC4 FormFeed \xC4\xC4\xC4 Main Menu ");
 }
 
 void SetBlinkBit(bool On) {

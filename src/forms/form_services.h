@@ -45,23 +45,25 @@ void ShowFormCalculator(const FormDesk& Desk);
 // F5: the screen's help text, without beep.
 void ShowFormHelp(const FormDesk& Desk);
 
-// Key codes of the function keys that every form answers.
-namespace DeskKey {
-inline constexpr std::uint8_t F2 = 60;
-inline constexpr std::uint8_t F3 = 61;  // F3 when extended; "=" when typed
-inline constexpr std::uint8_t F5 = 63;
-inline constexpr std::uint8_t F10 = 68;
-}  // namespace DeskKey
-
 // The codes that end a form's selector lines and its No/Yes prompt: Enter, Esc, F1 to
 // F10, cursor up and cursor down. Only the code is compared, so the typed characters
 // with the same codes (";" to "D", "H", "P") end them too.
 bool IsEndingCode(std::uint8_t Code);
 
+// "No  Yes" at the cursor with the answer Preset highlighted; any key that is not an
+// ending code flips the answer, an ending code accepts it. Esc answers No and sets
+// QuitRequested; so does a QuitRequested already set. The key read stays in LastKey.
+// The loan's solvers, schedule offer and report dialogs ask with it.
+bool AskNoYes(bool Preset, std::uint8_t& LastKey, bool& QuitRequested);
+
 // Answers F2 (calendar on CalendarDate), F3 (only as an extended key), F5 and F10
 // (PrinterFormFeed) by their code alone, so a typed "<", "?" or "D" acts the same;
 // true when the key was one of them. Any other key is left to the caller.
 bool AnswerDeskKey(const FormDesk& Desk, KeyPress Key, MonthYear CalendarDate);
+
+// The key line at window row Row and the legend in the bottom frame, as the loan and
+// the cash-flow forms (single-line frames) show them.
+void WriteFormKeys(int Row);
 
 // The highlight colours on, the blink bit set, Text written at the cursor, the blink
 // bit cleared again. The highlight stays on: the caller turns it off when it is done.

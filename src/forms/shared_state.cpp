@@ -24,10 +24,10 @@ void SetStartYear(std::int32_t year) {
   startYear = year;
 }
 
-bool CalculatorWindowBuilt(Calculator which) {
+bool CalculatorWindowBuilt(FormWindow which) {
   return windowBuilt[static_cast<std::size_t>(which)];
 }
-void SetCalculatorWindowBuilt(Calculator which, bool built) {
+void SetCalculatorWindowBuilt(FormWindow which, bool built) {
   windowBuilt[static_cast<std::size_t>(which)] = built;
 }
 void ClearCalculatorWindowFlags() {

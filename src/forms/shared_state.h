@@ -9,8 +9,9 @@ std::int32_t StartYear();
 void SetStartMonth(std::int32_t month);
 void SetStartYear(std::int32_t year);
 
-// The calculators that keep their window hidden between visits.
-enum class Calculator { Loan, Investment, Annuity, Withdrawal };
-bool CalculatorWindowBuilt(Calculator which);
-void SetCalculatorWindowBuilt(Calculator which, bool built);
+// The calculator window flags: one for each form window that its calculator keeps
+// hidden between visits, true once the window is built.
+enum class FormWindow { Loan, Investment, Annuity, Withdrawal };
+bool CalculatorWindowBuilt(FormWindow which);
+void SetCalculatorWindowBuilt(FormWindow which, bool built);
 void ClearCalculatorWindowFlags();

@@ -34,6 +34,18 @@ bool PollKey(std::uint8_t& Key) {
   return DosDirectInput(Key);
 }
 
+void WaitKeyPress(std::uint8_t& Key, bool& Extended) {
+  while (!ReadKeyPress(Key, Extended)) {
+  }
+}
+
+std::uint8_t WaitPolledKey() {
+  std::uint8_t key = 0;
+  while (!PollKey(key)) {
+  }
+  return key;
+}
+
 void FlushKeyboard() {
   while (BiosKeyAvailable(false))
     BiosReadKey();

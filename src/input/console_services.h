@@ -19,7 +19,9 @@
 //
 // A new screen reads its keys with ReadKeyPress, called until it reports one: F3 and "="
 // stay apart, and no key needs a second read. PollKey serves the waits for any key and the
-// loops that compare codes alone, where a function key's second byte is what counts.
+// loops that compare codes alone, where a function key's second byte is what counts. A
+// screen that only waits calls WaitKeyPress or WaitPolledKey; a screen with work to do
+// between the checks (the desk tools' clocks) writes its own loop over ReadKeyPress.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +36,10 @@ struct KeyPress {
 bool ReadKeyPress(std::uint8_t& Key, bool& Extended);
 // Direct console input without waiting; an extended key arrives in two calls.
 bool PollKey(std::uint8_t& Key);
+// ReadKeyPress asked until it reports a key.
+void WaitKeyPress(std::uint8_t& Key, bool& Extended);
+// PollKey asked until it reports a key: its character, or an extended key's scan code.
+std::uint8_t WaitPolledKey();
 // Drops the keys typed ahead, without waiting.
 void FlushKeyboard();
 

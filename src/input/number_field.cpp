@@ -179,8 +179,7 @@ void RunNumberField(NumberField& field) {
   std::uint8_t key = field.lastKey;
   bool extended = field.extended;
   while (!field.done) {
-    while (!ReadKeyPress(key, extended)) {
-    }
+    WaitKeyPress(key, extended);
     NumberFieldKey(field, key, extended);
   }
 }
@@ -214,6 +213,18 @@ void EditNumberFieldWith(const NumberFieldRules& rules, double& RealValue, std::
   Escaped = field.escaped;
   StoreFieldValue(field, IsReal, RealValue, LongValue);
   CloseNumberField(field);
+}
+
+void EditRealNumber(const NumberFieldRules& rules, double& RealValue, bool& Extended, bool& Escaped,
+                    std::uint8_t& LastKey) {
+  std::int32_t noWhole = 0;
+  EditNumberFieldWith(rules, RealValue, noWhole, Extended, Escaped, LastKey, true, rules.commas);
+}
+
+void EditWholeNumber(const NumberFieldRules& rules, std::int32_t& LongValue, bool& Extended,
+                     bool& Escaped, std::uint8_t& LastKey) {
+  double noReal = 0;
+  EditNumberFieldWith(rules, noReal, LongValue, Extended, Escaped, LastKey, false, rules.commas);
 }
 
 void EditNumberField(double& RealValue, std::int32_t& LongValue, bool& Extended, bool& Escaped,

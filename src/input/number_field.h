@@ -89,6 +89,13 @@ void EditNumberFieldWith(const NumberFieldRules& rules, double& RealValue, std::
                          bool& Extended, bool& Escaped, std::uint8_t& LastKey, bool IsReal,
                          bool WithCommas);
 
+// EditNumberFieldWith on a real value or on a whole number alone, for a caller that
+// has no value of the other kind; the text has thousands commas when rules.commas.
+void EditRealNumber(const NumberFieldRules& rules, double& RealValue, bool& Extended, bool& Escaped,
+                    std::uint8_t& LastKey);
+void EditWholeNumber(const NumberFieldRules& rules, std::int32_t& LongValue, bool& Extended,
+                     bool& Escaped, std::uint8_t& LastKey);
+
 // The form fields' editor: edits RealValue (IsReal) or LongValue in place at the cursor
 // and returns the ending key in LastKey (a scan code when Extended); Escaped is set
 // only for Esc, and the edited text is stored even then.

@@ -43,8 +43,7 @@ void EditTextField(std::uint8_t Col, std::uint8_t Row, TextLine& Text, std::int1
   std::uint8_t key = 0;
   bool extended = false;
   while (!done && !Escaped) {
-    while (!ReadKeyPress(key, extended)) {
-    }
+    WaitKeyPress(key, extended);
     if (!extended && key >= kFirstTypeable && key <= kLastTypeable) {
       if (work.size() + 1 >= width) {
         WarningBeep();

@@ -1,5 +1,6 @@
 #include "loan/loan_calculator.h"
 
+#include "forms/form_services.h"
 #include "forms/shared_state.h"
 #include "loan/loan_form.h"
 #include "loan/loan_report.h"
@@ -16,13 +17,9 @@ bool BuildLoanWindow() {
   const std::uint8_t attr = ColorSettings().TextAttribute;
   SetNextWindowModes(ModeExplode);
   if (!OpenWindow(1, 1, 14, 80, attr, attr, kSingleLineStyle, WindowId::Loan)) return false;
-  SetCalculatorWindowBuilt(Calculator::Loan, true);
+  SetCalculatorWindowBuilt(FormWindow::Loan, true);
   WriteWindowTitle(kTopLine, kCentred, " Loan Amortization Calculations ");
-  GotoXY(1, 12);
-  WriteText("     F1/=           F2           F3          F5        F10           ESC     ");
-  WriteWindowTitle(kBottomLine, kCentred,
-                   " Calculate \xC4\xC4\xC4 Calendar \xC4\xC4\xC4 Calculator \xC4\xC4\xC4 Help "
-                   "\xC4\xC4\xC4 FormFeed \xC4\xC4\xC4 Main Menu ");
+  WriteFormKeys(12);
   GotoXY(1, 1);
   DrawLoanLabels();
   return true;
@@ -39,7 +36,7 @@ void InitLoanCalculator() {
 
 void RunLoanCalculator() {
   LoanFormState().QuitRequested = false;
-  if (CalculatorWindowBuilt(Calculator::Loan)) {
+  if (CalculatorWindowBuilt(FormWindow::Loan)) {
     RaiseWindow(WindowId::Loan);
   } else if (!BuildLoanWindow()) {
     return;

@@ -8,7 +8,7 @@
 #include "forms/shared_state.h"
 #include "input/console_services.h"
 #include "input/number_field.h"
-#include "loan/loan_solve.h"
+#include "loan/loan_results.h"
 #include "loan/loan_state.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
@@ -16,12 +16,7 @@
 
 namespace {
 
-constexpr int kEditableLines = 7;
-constexpr int kUnitLine = 3;
-constexpr int kTermLine = 4;
-constexpr int kStartMonthLine = 6;
-constexpr int kStartYearLine = 7;
-constexpr int kYearsColumn = 56;
+constexpr int kEditableLines = kStartYearLine;
 constexpr std::int32_t kMostMonths = 360;
 constexpr std::int32_t kMostYears = 30;
 
@@ -60,30 +55,20 @@ const TextBlock TermLimitText = {
 // The loan form's calendar, calculator and help box.
 const FormDesk kLoanDesk = {15, 2, 15, 11, &LoanHelpText, 2, 2, 22, 78, 20};
 
-std::uint8_t WaitForPolledKey() {
-  std::uint8_t key = 0;
-  while (!PollKey(key)) {
-  }
-  return key;
-}
-
-// One number line edited through the form's shared key variables.
-void EditLine(double& realValue, std::int32_t& longValue, bool isReal, bool withCommas,
-              int maxLen) {
+// The number lines are edited at the current line through the form's shared key
+// variables.
+void EditRealLine(double& value, bool withCommas, int maxLen) {
   LoanForm& form = LoanFormState();
   GotoXY(kValueColumn, LoanLineRow(form.CurrentLine));
-  EditNumberField(realValue, longValue, form.LastKeyExtended, form.QuitRequested, form.LastKey,
-                  isReal, withCommas, maxLen);
-}
-
-void EditRealLine(double& value, bool withCommas, int maxLen) {
-  std::int32_t unused = 0;
-  EditLine(value, unused, true, withCommas, maxLen);
+  EditRealNumber(FormFieldRules(true, withCommas, maxLen), value, form.LastKeyExtended,
+                 form.QuitRequested, form.LastKey);
 }
 
 void EditWholeLine(std::int32_t& value, int maxLen) {
-  double unused = 0;
-  EditLine(unused, value, false, false, maxLen);
+  LoanForm& form = LoanFormState();
+  GotoXY(kValueColumn, LoanLineRow(form.CurrentLine));
+  EditWholeNumber(FormFieldRules(false, false, maxLen), value, form.LastKeyExtended,
+                  form.QuitRequested, form.LastKey);
 }
 
 bool TermTooLong() {
@@ -121,8 +106,7 @@ void SelectTermUnit() {
   LoanForm& form = LoanFormState();
   for (;;) {
     DrawTermUnit();
-    while (!ReadKeyPress(form.LastKey, form.LastKeyExtended)) {
-    }
+    WaitKeyPress(form.LastKey, form.LastKeyExtended);
     if (form.LastKey == Scan::Left || form.LastKey == Scan::Right) {
       Loan().TermInMonths = !Loan().TermInMonths;
     }
@@ -158,10 +142,10 @@ void EditStartYearLine() {
 void RunLineEditor() {
   LoanTerms& loan = Loan();
   switch (LoanFormState().CurrentLine) {
-    case 1:
+    case kPresentValueLine:
       EditRealLine(loan.PresentValue, true, 11);
       break;
-    case 2:
+    case kRateLine:
       EditRealLine(loan.InterestRate, false, 5);
       break;
     case kUnitLine:
@@ -170,7 +154,7 @@ void RunLineEditor() {
     case kTermLine:
       EditTermLine();
       break;
-    case 5:
+    case kPaymentLine:
       EditRealLine(loan.PaymentAmount, true, 13);
       break;
     case kStartMonthLine:
@@ -184,16 +168,16 @@ void RunLineEditor() {
 
 void SolveCurrentLine() {
   switch (LoanFormState().CurrentLine) {
-    case 1:
+    case kPresentValueLine:
       SolvePresentValue();
       break;
-    case 2:
+    case kRateLine:
       SolveInterestRate();
       break;
     case kTermLine:
       SolveTerm();
       break;
-    case 5:
+    case kPaymentLine:
       SolvePayment();
       break;
     default:
@@ -215,11 +199,11 @@ void ActOnKey() {
   LoanForm& form = LoanFormState();
   const std::uint8_t key = form.LastKey;
   if (key == Scan::Up) {
-    form.CurrentLine =
-        static_cast<std::uint8_t>(form.CurrentLine == 1 ? kEditableLines : form.CurrentLine - 1);
+    form.CurrentLine = static_cast<std::uint8_t>(
+        form.CurrentLine == kPresentValueLine ? kEditableLines : form.CurrentLine - 1);
   } else if (key == Char::Enter || key == Scan::Down) {
-    form.CurrentLine =
-        static_cast<std::uint8_t>(form.CurrentLine == kEditableLines ? 1 : form.CurrentLine + 1);
+    form.CurrentLine = static_cast<std::uint8_t>(
+        form.CurrentLine == kEditableLines ? kPresentValueLine : form.CurrentLine + 1);
   } else if (key == Scan::F1 || (key == '=' && !form.LastKeyExtended)) {
     SolveCurrentLine();
   } else {
@@ -228,35 +212,6 @@ void ActOnKey() {
 }
 
 }  // namespace
-
-bool AskNoYes(bool Preset) {
-  LoanForm& form = LoanFormState();
-  const int x0 = WhereX();
-  const int y0 = WhereY();
-  WriteText("No  Yes");
-  FlushKeyboard();
-  bool answer = Preset;
-  form.LastKey = 'a';
-  SetHighlight(true);
-  while (!IsEndingCode(form.LastKey)) {
-    GotoXY(answer ? x0 + 4 : x0, y0);
-    WriteText(answer ? "Yes" : "No");
-    SetHighlight(false);
-    form.LastKey = WaitForPolledKey();
-    if (!IsEndingCode(form.LastKey)) answer = !answer;
-    GotoXY(answer ? x0 : x0 + 4, y0);
-    WriteText(answer ? "No" : "Yes");
-    SetHighlight(true);
-  }
-  if (form.LastKey == Char::Esc) form.QuitRequested = true;
-  if (form.QuitRequested) answer = false;
-  SetHighlight(false);
-  return answer;
-}
-
-int LoanLineRow(int Line) {
-  return LoanFormState().LineRow[static_cast<std::size_t>(Line - 1)];
-}
 
 void DrawLoanLabels() {
   LoanForm& form = LoanFormState();

@@ -1,10 +1,23 @@
-// The loan form: its key loop over the seven editable lines, and the No/Yes prompt
-// that the solvers and the report ask their questions with.
+// The loan form: its lines and labels, and its key loop over the seven editable lines.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+// The form's nine lines, and the window columns where their values stand.
+inline constexpr int kPresentValueLine = 1;
+inline constexpr int kRateLine = 2;
+inline constexpr int kUnitLine = 3;
+inline constexpr int kTermLine = 4;
+inline constexpr int kPaymentLine = 5;
+inline constexpr int kStartMonthLine = 6;
+inline constexpr int kStartYearLine = 7;
+inline constexpr int kOfferLine = 8;
+inline constexpr int kTotalLine = 9;
+inline constexpr int kValueColumn = 48;
+inline constexpr int kYearsColumn = 56;  // "Years" of line 3; "Months" at kValueColumn
 
 // The labels of the nine form lines, LoanLabels[Line - 1]; the loan report's header
 // writes the value lines' labels too.
@@ -19,17 +32,9 @@ inline constexpr std::array<std::string_view, 9> LoanLabels = {
     "Display Amortization Table?                  : No  Yes",
     "Total Interest                               :",
 };
-
-// Window column at which every value of the form stands.
-inline constexpr int kValueColumn = 48;
-
-// "No  Yes" at the cursor with the answer Preset highlighted; any key that is not an
-// ending code flips the answer, an ending code accepts it. Esc answers No and sets
-// QuitRequested; so does a QuitRequested already set. The key read stays in LastKey.
-bool AskNoYes(bool Preset);
-
-// The window row of form line Line (1..9).
-int LoanLineRow(int Line);
+constexpr std::string_view LoanLabel(int Line) {
+  return LoanLabels[static_cast<std::size_t>(Line - 1)];
+}
 
 // The nine labels from the cursor down, their rows recorded, and the start month and
 // year; the editing starts on line 1.

@@ -5,6 +5,7 @@ namespace {
 LoanTerms loanTerms;
 LoanForm loanForm;
 ScheduleState schedule;
+ReportSession reportSession;
 
 }  // namespace
 
@@ -14,6 +15,12 @@ LoanTerms& Loan() {
 LoanForm& LoanFormState() {
   return loanForm;
 }
+int LoanLineRow(int Line) {
+  return loanForm.LineRow[static_cast<std::size_t>(Line - 1)];
+}
 ScheduleState& Schedule() {
   return schedule;
+}
+ReportSession& ReportSessionState() {
+  return reportSession;
 }

@@ -1,10 +1,12 @@
 // The loan calculator's state shared by its form, its solvers, its schedule screen
-// and its report. Each record lives for the whole run (the schedule's only while its
-// screen is open) and is reached through the accessor beside it.
+// and its report. Each record lives for the whole run (the schedule's and the
+// report's only while the schedule screen is open) and is reached through the
+// accessor beside it.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "input/text_line.h"
 
@@ -30,6 +32,8 @@ struct LoanForm {
   TextLine LoanPurpose;
 };
 LoanForm& LoanFormState();
+// The window row of form line Line (1..9).
+int LoanLineRow(int Line);
 
 // The working state of one schedule screen.
 inline constexpr int kMaxPayments = 360;
@@ -48,3 +52,16 @@ struct ScheduleState {
   std::int16_t SavedStartYear = 1;
 };
 ScheduleState& Schedule();
+
+// The report output of one schedule screen: what its dialogs choose and its print
+// session writes with.
+inline constexpr std::string_view kPrinterName = "PRN";
+struct ReportSession {
+  bool NeedDevice = true;  // no output chosen, opened and given its header yet
+  bool ReportAborted = false;
+  bool ToPrinter = true;
+  TextLine ReportName;  // kPrinterName or the file name typed, in capitals
+  std::uint8_t LinesOnSheet = 0;
+  bool PrintNames = false;
+};
+ReportSession& ReportSessionState();

@@ -1,14 +1,13 @@
 #include "loan/schedule.h"
 
-#include <cstddef>
-#include <string>
+#include <array>
 
 #include "forms/shared_state.h"
-#include "input/amount_text.h"
 #include "input/console_services.h"
+#include "loan/loan_math.h"
 #include "loan/loan_report.h"
-#include "loan/loan_solvers.h"
 #include "loan/loan_state.h"
+#include "loan/schedule_pages.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "screen/color_setup.h"
@@ -17,13 +16,7 @@
 
 namespace {
 
-constexpr std::uint8_t kLetterP = 80;  // cursor down when extended
-constexpr std::uint8_t kLetterSmallP = 112;
 constexpr int kPrincipalColumn = 35;
-
-std::size_t Slot(int k) {
-  return static_cast<std::size_t>(k - 1);
-}
 
 // Back to the start of the previous calendar year; from the first two pages back to
 // the first page, with a beep.
@@ -43,71 +36,31 @@ void PreviousScheduleYear() {
 
 // Clears the window and writes the two heading lines; the cursor is left at row 3.
 void DrawScheduleHeadings() {
-  const TextLine gap = ScheduleGap();
+  const std::array<TextLine, 2> headings = ScheduleHeadings(HeadingsFor::Screen);
   ClearWindow();
   GotoXY(4, 1);
-  WriteLine("Month/         Principal     " + gap + "Prinicpal" + gap + "      Interest");
+  WriteLine(headings[0]);
   GotoXY(4, 2);
-  WriteLine("Year           Remaining     " + gap + "Payment" + gap + "        Payment ");
+  WriteLine(headings[1]);
 }
 
 void WriteYearTotals() {
   ScheduleState& s = Schedule();
   WriteText("\n\r");
-  WriteText("YTD Interest   = " + FormatAmount(s.YearInterest, 9, 2));
+  WriteText(YearInterestText());
   GotoXY(kPrincipalColumn, WhereY());
-  WriteText("YTD Principal  = " + FormatAmount(s.YearPrincipal, 9, 2));
+  WriteText(YearPrincipalText());
   WriteLine();
   s.YearInterest = 0;
   s.YearPrincipal = 0;
 }
 
-std::uint8_t WaitForScheduleKey() {
-  std::uint8_t key = 0;
-  while (!ReadKeyPress(key, LoanFormState().LastKeyExtended)) {
-  }
-  return key;
-}
-
+// "P" has the code of cursor down, which is extended and does not print.
 bool IsPrintKey(std::uint8_t key) {
-  return (key == kLetterP || key == kLetterSmallP) && !LoanFormState().LastKeyExtended;
+  return (key == 'P' || key == 'p') && !LoanFormState().LastKeyExtended;
 }
 
 }  // namespace
-
-void NextMonth(std::int32_t& Month, std::int32_t& Year) {
-  ++Month;
-  if (Month > 12) {
-    Month = 1;
-    ++Year;
-  }
-}
-
-int ScheduleGapLength(double PrincipalPart) {
-  return static_cast<int>(FixedPointText(PrincipalPart, 9, 2).size() / 4);
-}
-
-TextLine ScheduleGap() {
-  const ScheduleState& s = Schedule();
-  const int j = s.ScheduleIndex < 1 || s.ScheduleIndex > kMaxPayments ? 1 : s.ScheduleIndex;
-  return TextLine(static_cast<std::size_t>(ScheduleGapLength(s.PrincipalPart[Slot(j)])), ' ');
-}
-
-TextLine PaymentLineText(int k, std::int32_t Month, std::int32_t Year) {
-  const ScheduleState& s = Schedule();
-  const std::size_t slot = Slot(k < 1 || k > kMaxPayments ? 1 : k);
-  const int month = Month >= 1 && Month <= 12 ? Month : 1;
-  TextLine line(MonthNames[static_cast<std::size_t>(month - 1)]);
-  line += ' ';
-  line += std::to_string(Year);
-  line += "        ";
-  line += FormatAmount(s.RemainingPrincipal[slot], 9, 2);
-  line += "    ";
-  line += FormatAmount(s.PrincipalPart[slot], 9, 2);
-  line += "         ";
-  line += FormatAmount(s.InterestPart[slot], 9, 2);
-  return CutToLine(line);
-}
 
 void ShowSchedule(double Amount, double Payment, double AnnualRate, std::int16_t Count) {
   ScheduleState& s = Schedule();
@@ -142,21 +95,19 @@ void ShowSchedule(double Amount, double Payment, double AnnualRate, std::int16_t
   s.YearPrincipal = 0;
   s.ScheduleIndex = 0;
   while (s.ScheduleIndex < s.Count) {
-    ++s.ScheduleIndex;
-    const int k = s.ScheduleIndex;
-    s.YearInterest += s.InterestPart[Slot(k)];
-    s.YearPrincipal += s.PrincipalPart[Slot(k)];
+    const int k = StepToNextPayment();
     WriteLine(PaymentLineText(k, StartMonth(), StartYear()));
     if (StartMonth() >= 12 || k >= s.Count) {
       FlushKeyboard();
       WriteYearTotals();
-      std::uint8_t key = WaitForScheduleKey();
+      std::uint8_t key = 0;
+      WaitKeyPress(key, LoanFormState().LastKeyExtended);
       if (k == s.Count) {
         // There is no page after the last: only cursor up, Esc and P do anything.
         while (key != Scan::Up && key != Char::Esc) {
           if (IsPrintKey(key)) PrintSchedulePage();
           WarningBeep();
-          key = WaitForScheduleKey();
+          WaitKeyPress(key, LoanFormState().LastKeyExtended);
         }
       }
       if (key == Char::Esc) {

@@ -6,7 +6,7 @@
 namespace {
 
 const SavingsVariant kAnnuityVariant = {
-    Calculator::Annuity,
+    FormWindow::Annuity,
     WindowId::Annuity,
     " Annuity Calculations ",
     {"Deposit                   :", "Interest Rate (10 = 10%)  :", "Final Value of Annuity    :",

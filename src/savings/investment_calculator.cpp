@@ -6,7 +6,7 @@
 namespace {
 
 const SavingsVariant kInvestmentVariant = {
-    Calculator::Investment,
+    FormWindow::Investment,
     WindowId::Investment,
     " Investment Calculations ",
     {"Principal                 :", "Interest Rate (10 = 10%)  :", "Final Value of Investment :",

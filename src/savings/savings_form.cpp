@@ -129,7 +129,7 @@ bool BuildWindow(const SavingsVariant& variant, SavingsForm& form) {
   WriteWindowTitle(kBottomLine, kCentred, kBottomTitle);
   GotoXY(1, 1);
   DrawForm(variant, form);
-  SetCalculatorWindowBuilt(variant.calculator, true);
+  SetCalculatorWindowBuilt(variant.formWindow, true);
   return true;
 }
 
@@ -140,20 +140,15 @@ void ShowBox(const TextBlock& box, const BoxPlace& place) {
 void EditField(SavingsForm& form) {
   const int line = form.CurrentLine;
   const FieldShape& shape = kFields[Index(line)];
-  double unusedReal = 0;
-  std::int32_t unusedWhole = 0;
-  double& real = shape.isReal ? LineValue(form, line) : unusedReal;
-  std::int32_t& whole = shape.isReal ? unusedWhole : form.Term;
+  const NumberFieldRules rules = FormFieldRules(shape.isReal, shape.withCommas, shape.maxLen);
   bool escaped = false;
   GoToLine(form, line, kValueColumn);
-  EditNumberField(real, whole, form.LastKeyExtended, escaped, form.LastKey, shape.isReal,
-                  shape.withCommas, shape.maxLen);
-  if (escaped) form.QuitRequested = true;
-}
-
-void WaitForKey(SavingsForm& form) {
-  while (!ReadKeyPress(form.LastKey, form.LastKeyExtended)) {
+  if (shape.isReal) {
+    EditRealNumber(rules, LineValue(form, line), form.LastKeyExtended, escaped, form.LastKey);
+  } else {
+    EditWholeNumber(rules, form.Term, form.LastKeyExtended, escaped, form.LastKey);
   }
+  if (escaped) form.QuitRequested = true;
 }
 
 bool IsLeftOrRight(std::uint8_t key) {
@@ -165,7 +160,7 @@ bool IsLeftOrRight(std::uint8_t key) {
 void SelectUnit(SavingsForm& form) {
   do {
     ShowUnit(form);
-    WaitForKey(form);
+    WaitKeyPress(form.LastKey, form.LastKeyExtended);
     if (IsLeftOrRight(form.LastKey)) form.TermInMonths = !form.TermInMonths;
   } while (!IsEndingCode(form.LastKey));
   if (form.LastKey == Char::Esc) form.QuitRequested = true;
@@ -175,7 +170,7 @@ void SelectUnit(SavingsForm& form) {
 void SelectFrequency(const SavingsVariant& variant, SavingsForm& form) {
   WriteChoice(variant, form, true);
   do {
-    WaitForKey(form);
+    WaitKeyPress(form.LastKey, form.LastKeyExtended);
     if (IsLeftOrRight(form.LastKey)) {
       WriteChoice(variant, form, false);
       const int step = form.LastKey == Scan::Right ? 1 : -1;
@@ -251,7 +246,7 @@ void Solve(const SavingsVariant& variant, SavingsForm& form) {
 
 void ActOnKey(const SavingsVariant& variant, SavingsForm& form) {
   const KeyPress key{form.LastKey, form.LastKeyExtended};
-  const bool calculatorKey = key.Extended && key.Key == DeskKey::F3;
+  const bool calculatorKey = key.Extended && key.Key == Scan::F3;
   if ((key.Key == Scan::F1 || key.Key == '=') && !calculatorKey) {
     if (form.CurrentLine <= static_cast<int>(kSolvedLines)) Solve(variant, form);
   } else if (key.Key == Scan::Up) {
@@ -283,7 +278,7 @@ MonthYear CalendarDate(const SavingsForm& Form, MonthYear Start) {
 
 void RunSavingsCalculator(const SavingsVariant& Variant, SavingsForm& Form) {
   Form.QuitRequested = false;
-  if (CalculatorWindowBuilt(Variant.calculator)) {
+  if (CalculatorWindowBuilt(Variant.formWindow)) {
     RaiseWindow(Variant.windowId);
   } else if (!BuildWindow(Variant, Form)) {
     return;

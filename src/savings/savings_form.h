@@ -10,14 +10,14 @@
 
 #include "forms/form_services.h"
 #include "forms/shared_state.h"
-#include "savings/savings_formulas.h"
+#include "savings/savings_math.h"
 #include "screen/message_box.h"
 
 inline constexpr std::size_t kSavingsLines = 6;
 inline constexpr std::size_t kSolvedLines = 4;
 
 struct SavingsVariant {
-  Calculator calculator;  // whose window flag
+  FormWindow formWindow;  // whose window flag
   std::uint8_t windowId = 0;
   std::string_view title;
   std::array<std::string_view, kSavingsLines> labels;

@@ -7,7 +7,7 @@
 namespace {
 
 const SavingsVariant kWithdrawalVariant = {
-    Calculator::Withdrawal,
+    FormWindow::Withdrawal,
     WindowId::Withdrawal,
     " Investment with Withdrawal Calculations ",
     {"Withdrawal                :", "Interest Rate (10 = 10%)  :", "Principal                 :",

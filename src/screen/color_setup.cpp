@@ -23,13 +23,6 @@ constexpr std::array<std::string_view, 16> ColorNames = {
 ColorSettingsRecord settings;
 bool dialogCancelled = false;
 
-std::uint8_t WaitForKey() {
-  std::uint8_t key = 0;
-  while (!PollKey(key)) {
-  }
-  return key;
-}
-
 void DrawColorName(std::uint8_t color, int row) {
   GotoXY(1, row);
   WriteLine(ColorNames[color]);
@@ -94,7 +87,7 @@ std::uint8_t PickColor(std::uint8_t Highest) {
     SetHighlight(true);
     DrawColorName(selection, rows[selection]);
     SetHighlight(false);
-    key = WaitForKey();
+    key = WaitPolledKey();
     if (key == Char::Esc) dialogCancelled = true;
     DrawColorName(selection, rows[selection]);
     // Only the code is compared: "P" and "H" move the selection too.
@@ -133,7 +126,7 @@ void ColorSetupDialog() {
   WriteText("Does your display have snow? (y/n)");
   FlushKeyboard();
   if (dialogCancelled) return;
-  const std::uint8_t answer = WaitForKey();
+  const std::uint8_t answer = WaitPolledKey();
   settings.NoSnow = answer == 'y' || answer == 'Y' ? 0 : 1;
   SaveSettings();
 }

@@ -32,9 +32,7 @@ void ShowMessageBox(const TextBlock& Block, std::uint8_t Top, std::uint8_t Left,
     }
     FlushKeyboard();
     if (Beep) WarningBeep();
-    std::uint8_t key = 0;
-    while (!PollKey(key)) {
-    }
+    WaitPolledKey();
     CloseWindow();
   }
   SetCursorVisible(cursorWasVisible);

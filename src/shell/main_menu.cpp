@@ -22,10 +22,19 @@ namespace {
 constexpr std::size_t kItemCount = 6;
 constexpr int kItemColumn = 25;
 
-constexpr std::array<std::string_view, kItemCount> kItemTexts = {
-    "Loan Amortization Calculations", "Investment Calculations", "Annuity Calculations",
-    "Investments with Withdrawals",   "Net Present Value",       "Internal Rate of Return",
+// The menu's items from the top: the text of each and the calculator it runs.
+struct MenuItem {
+  std::string_view text;
+  void (*run)();
 };
+constexpr std::array<MenuItem, kItemCount> kItems = {{
+    {"Loan Amortization Calculations", RunLoanCalculator},
+    {"Investment Calculations", RunInvestmentCalculator},
+    {"Annuity Calculations", RunAnnuityCalculator},
+    {"Investments with Withdrawals", RunWithdrawalCalculator},
+    {"Net Present Value", RunNetPresentValue},
+    {"Internal Rate of Return", RunInternalRateOfReturn},
+}};
 
 // "══" in the bottom legend is the frame's own double line (code 205).
 constexpr std::string_view kBottomLegend =
@@ -73,7 +82,7 @@ std::size_t ItemIndex() {
 void DrawItem(bool highlighted) {
   GotoXY(kItemColumn, itemRow[ItemIndex()]);
   if (highlighted) SetHighlight(true);
-  WriteLine(kItemTexts[ItemIndex()]);
+  WriteLine(kItems[ItemIndex()].text);
   if (highlighted) SetHighlight(false);
 }
 
@@ -98,28 +107,7 @@ void ChangeColors() {
 }
 
 void RunSelectedCalculator() {
-  switch (selectedItem) {
-    case 1:
-      RunLoanCalculator();
-      break;
-    case 2:
-      RunInvestmentCalculator();
-      break;
-    case 3:
-      RunAnnuityCalculator();
-      break;
-    case 4:
-      RunWithdrawalCalculator();
-      break;
-    case 5:
-      RunNetPresentValue();
-      break;
-    case 6:
-      RunInternalRateOfReturn();
-      break;
-    default:
-      break;
-  }
+  if (selectedItem >= 1 && selectedItem <= kItemCount) kItems[ItemIndex()].run();
 }
 
 }  // namespace
@@ -142,7 +130,7 @@ void DrawMainScreen() {
   for (std::size_t i = 0; i < kItemCount; ++i) {
     GotoXY(kItemColumn, WhereY());
     itemRow[i] = static_cast<std::uint8_t>(WhereY());
-    WriteText(kItemTexts[i]);
+    WriteText(kItems[i].text);
     WriteText("\n");
     WriteLine();
   }
@@ -157,8 +145,7 @@ void RunMainMenu() {
   exitRequested = false;
   KeyPress menuKey;
   do {
-    while (!ReadKeyPress(menuKey.Key, menuKey.Extended)) {
-    }
+    WaitKeyPress(menuKey.Key, menuKey.Extended);
     DrawItem(false);
     // Only the code is compared, so ";" acts as F1, "P" as cursor down, and so on.
     switch (menuKey.Key) {

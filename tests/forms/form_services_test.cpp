@@ -10,6 +10,7 @@
 #include "headless/headless.h"
 #include "input/console_services.h"
 #include "platform/console.h"
+#include "platform/keyboard.h"
 #include "screen/video.h"
 #include "screen/windows.h"
 
@@ -78,14 +79,14 @@ TEST_F(FormServicesScreenTest, DeskKeysAnswerByCodeAndF3OnlyAsAnExtendedKey) {
   const MonthYear date{1, 2027};
 
   HeadlessQueueKeys("{Snap}x");
-  EXPECT_TRUE(AnswerDeskKey(desk, KeyPress{DeskKey::F5, false}, date));  // "?" typed
+  EXPECT_TRUE(AnswerDeskKey(desk, KeyPress{Scan::F5, false}, date));  // "?" typed
   ASSERT_EQ(HeadlessSnapshots().size(), 1u);
   EXPECT_EQ(ScreenTextAt(HeadlessSnapshots()[0], 6, 11, 15), "A line of help.");
 
-  EXPECT_TRUE(AnswerDeskKey(desk, KeyPress{DeskKey::F10, true}, date));
+  EXPECT_TRUE(AnswerDeskKey(desk, KeyPress{Scan::F10, true}, date));
   EXPECT_EQ(HeadlessPrinterOutput(), "\f");
-  EXPECT_FALSE(AnswerDeskKey(desk, KeyPress{DeskKey::F3, false}, date));  // "=" solves
-  EXPECT_FALSE(AnswerDeskKey(desk, KeyPress{59, true}, date));            // F1
+  EXPECT_FALSE(AnswerDeskKey(desk, KeyPress{Scan::F3, false}, date));  // "=" solves
+  EXPECT_FALSE(AnswerDeskKey(desk, KeyPress{59, true}, date));         // F1
   EXPECT_FALSE(AnswerDeskKey(desk, KeyPress{13, false}, date));
 }
 

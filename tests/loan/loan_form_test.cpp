@@ -343,7 +343,7 @@ TEST(LoanFormTest, AWindowThatCannotOpenLeavesTheMenuRunning) {
   options.heapBudget = 5000;  // too little for the loan window
   ProgramRun run(options);
   run.Run("{Enter}x{Snap}{Down}");
-  EXPECT_FALSE(CalculatorWindowBuilt(Calculator::Loan));
+  EXPECT_FALSE(CalculatorWindowBuilt(FormWindow::Loan));
   EXPECT_EQ(ScreenTextAt(run.Snap(0), 1, 35, 12), " Zentavo II ");
   EXPECT_FALSE(run.Ended());
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "loan/loan_report.h"
+#include "loan/loan_math.h"
+#include "loan/loan_report_text.h"
 #include "loan/loan_state.h"
-#include "loan/schedule.h"
 
 namespace {
 

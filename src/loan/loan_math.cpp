@@ -1,4 +1,4 @@
-#include "loan/loan_solvers.h"
+#include "loan/loan_math.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "loan/loan_solvers.h"
+#include "loan/loan_math.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ LoanTerms Terms(double presentValue, double rate, double payment, std::int32_t t
   return t;
 }
 
-TEST(LoanSolversTest, Payment) {
+TEST(LoanMathTest, Payment) {
   struct Case {
     const char* name;
     LoanTerms terms;
@@ -45,7 +45,7 @@ TEST(LoanSolversTest, Payment) {
   }
 }
 
-TEST(LoanSolversTest, Term) {
+TEST(LoanMathTest, Term) {
   struct Case {
     const char* name;
     LoanTerms terms;
@@ -73,7 +73,7 @@ TEST(LoanSolversTest, Term) {
   }
 }
 
-TEST(LoanSolversTest, PresentValue) {
+TEST(LoanMathTest, PresentValue) {
   struct Case {
     const char* name;
     LoanTerms terms;
@@ -99,7 +99,7 @@ TEST(LoanSolversTest, PresentValue) {
   }
 }
 
-TEST(LoanSolversTest, RateSearch) {
+TEST(LoanMathTest, RateSearch) {
   struct Case {
     const char* name;
     double amount;
@@ -124,20 +124,20 @@ TEST(LoanSolversTest, RateSearch) {
   }
 }
 
-TEST(LoanSolversTest, RateInputs) {
+TEST(LoanMathTest, RateInputs) {
   EXPECT_TRUE(RateInputsAccepted(Terms(1, 0, 1, 1)));
   EXPECT_FALSE(RateInputsAccepted(Terms(0.99, 0, 100, 12)));
   EXPECT_FALSE(RateInputsAccepted(Terms(1000, 0, 0.99, 12)));
   EXPECT_FALSE(RateInputsAccepted(Terms(1000, 0, 100, 0)));
 }
 
-TEST(LoanSolversTest, PaymentAtRateZeroIsTheLimit) {
+TEST(LoanMathTest, PaymentAtRateZeroIsTheLimit) {
   EXPECT_DOUBLE_EQ(RepayingPayment(1200, 0, 12), 100);
   EXPECT_NEAR(RepayingPayment(1200, 1e-12, 12), 100, 0.01);
   EXPECT_TRUE(std::isfinite(RepayingPayment(1200, 1e-18, 12)));
 }
 
-TEST(LoanSolversTest, TotalInterest) {
+TEST(LoanMathTest, TotalInterest) {
   EXPECT_NEAR(TotalInterest(Terms(100000, 10, 877.57, 30, false)), 215925.0, 5.0);
   EXPECT_DOUBLE_EQ(TotalInterest(Terms(1000, 12, 100, 0)), 0);
   // Not adjusted at the end: the twelfth month's interest is on a balance of 87.96.

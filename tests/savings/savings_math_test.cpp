@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "savings/savings_formulas.h"
+#include "savings/savings_math.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void ExpectAll(const Case (&cases)[N]) {
   }
 }
 
-TEST(SavingsFormulasTest, TermInMonthsAndPeriodCounts) {
+TEST(SavingsMathTest, TermInMonthsAndPeriodCounts) {
   EXPECT_EQ(TermMonths(Form(0, 0, 0, 5, kMonthly, false)), 60);
   EXPECT_EQ(TermMonths(Form(0, 0, 0, 5, kMonthly, true)), 5);
   const std::int32_t biWeekly[][2] = {{1, 3}, {6, 13}, {11, 24}, {12, 26}, {600, 1300}};
@@ -61,7 +61,7 @@ TEST(SavingsFormulasTest, TermInMonthsAndPeriodCounts) {
   EXPECT_EQ(MonthsOfPeriods(2, kAnnually), 24);
 }
 
-TEST(SavingsFormulasTest, Investment) {
+TEST(SavingsMathTest, Investment) {
   using namespace investment;
   const Case cases[] = {
       {SolveFinalValue, Form(1000, 10, 0, 12, kDaily), "1105.16"},
@@ -97,7 +97,7 @@ TEST(SavingsFormulasTest, Investment) {
   EXPECT_NEAR(x, 83.52, 0.005);
 }
 
-TEST(SavingsFormulasTest, Annuity) {
+TEST(SavingsMathTest, Annuity) {
   using namespace annuity;
   const std::uint8_t kBiWeekly = 1;
   const Case cases[] = {
@@ -130,7 +130,7 @@ TEST(SavingsFormulasTest, Annuity) {
   EXPECT_NEAR(DepositCount(0.005, 100, 1200), 11.68, 0.005);
 }
 
-TEST(SavingsFormulasTest, Withdrawal) {
+TEST(SavingsMathTest, Withdrawal) {
   using namespace withdrawal;
   const std::uint8_t kBiWeekly = 1;
   const Case cases[] = {
@@ -162,7 +162,7 @@ TEST(SavingsFormulasTest, Withdrawal) {
 
 // Where the count of periods cannot be evaluated its limit is used, so the searches
 // still find the rate.
-TEST(SavingsFormulasTest, CountsTakeTheirLimitsWhereUndefined) {
+TEST(SavingsMathTest, CountsTakeTheirLimitsWhereUndefined) {
   EXPECT_TRUE(std::isinf(annuity::DepositCount(-0.01, 100, 10000)));
   EXPECT_TRUE(std::isinf(annuity::DepositCount(-0.02, 100, 10000)));
   EXPECT_DOUBLE_EQ(annuity::DepositCount(0, 100, 10000), 100);
@@ -172,7 +172,7 @@ TEST(SavingsFormulasTest, CountsTakeTheirLimitsWhereUndefined) {
 }
 
 // The rate found makes the count of periods come out at the term's.
-TEST(SavingsFormulasTest, SearchesFindTheRateWhereTheFormulaBreaksDown) {
+TEST(SavingsMathTest, SearchesFindTheRateWhereTheFormulaBreaksDown) {
   struct SearchCase {
     bool annuity;
     double first, second;

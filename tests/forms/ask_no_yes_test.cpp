@@ -2,14 +2,12 @@
 
 #include <string>
 
+#include "forms/form_services.h"
 #include "input/field_screen.h"
-#include "loan/loan_form.h"
-#include "loan/loan_state.h"
-#include "loan/schedule.h"
 
 namespace {
 
-TEST(LoanAskNoYesTest, Answers) {
+TEST(AskNoYesTest, Answers) {
   struct Case {
     const char* name;
     bool preset;
@@ -31,12 +29,13 @@ TEST(LoanAskNoYesTest, Answers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartTestWindow();
-    LoanFormState().QuitRequested = false;
+    std::uint8_t lastKey = 0;
+    bool quit = false;
     GotoXY(3, 2);
     HeadlessQueueKeys(c.script);
-    EXPECT_EQ(AskNoYes(c.preset), c.answer);
-    EXPECT_EQ(LoanFormState().QuitRequested, c.quit);
-    EXPECT_EQ(LoanFormState().LastKey, c.lastKey);
+    EXPECT_EQ(AskNoYes(c.preset, lastKey, quit), c.answer);
+    EXPECT_EQ(quit, c.quit);
+    EXPECT_EQ(lastKey, c.lastKey);
     const ScreenImage screen = HeadlessScreen();
     EXPECT_EQ(WindowCells(screen, 3, 2, 7), "No  Yes");
     // The word last chosen stays highlighted (Esc answers No whatever it shows).
@@ -45,27 +44,12 @@ TEST(LoanAskNoYesTest, Answers) {
   }
 }
 
-TEST(LoanAskNoYesTest, QuitAlreadySetAnswersNo) {
+TEST(AskNoYesTest, QuitAlreadySetAnswersNo) {
   StartTestWindow();
-  LoanFormState().QuitRequested = true;
+  std::uint8_t lastKey = 0;
+  bool quit = true;
   HeadlessQueueKeys("{Right}{Enter}");
-  EXPECT_FALSE(AskNoYes(false));
-  LoanFormState().QuitRequested = false;
-}
-
-TEST(LoanScheduleTextTest, NextMonthAndGap) {
-  std::int32_t month = 12;
-  std::int32_t year = 1990;
-  NextMonth(month, year);
-  EXPECT_EQ(month, 1);
-  EXPECT_EQ(year, 1991);
-  NextMonth(month, year);
-  EXPECT_EQ(month, 2);
-  EXPECT_EQ(year, 1991);
-  EXPECT_EQ(ScheduleGapLength(0), 2);
-  EXPECT_EQ(ScheduleGapLength(99999999.99), 2);
-  EXPECT_EQ(ScheduleGapLength(100000000), 3);
-  EXPECT_EQ(MonthNames[2], "Mar");
+  EXPECT_FALSE(AskNoYes(false, lastKey, quit));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "loan/loan_solve.h"
+#include "loan/loan_results.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,22 +9,13 @@
 #include "input/amount_text.h"
 #include "input/console_services.h"
 #include "loan/loan_form.h"
-#include "loan/loan_solvers.h"
+#include "loan/loan_math.h"
 #include "loan/loan_state.h"
 #include "loan/schedule.h"
 #include "platform/console.h"
 #include "screen/message_box.h"
 
 namespace {
-
-constexpr int kPresentValueLine = 1;
-constexpr int kRateLine = 2;
-constexpr int kUnitLine = 3;
-constexpr int kTermLine = 4;
-constexpr int kPaymentLine = 5;
-constexpr int kOfferLine = 8;
-constexpr int kTotalLine = 9;
-constexpr int kYearsColumn = 56;
 
 const TextBlock PaymentInputsText = {
     " Error ",
@@ -228,9 +219,10 @@ void UpdateTotalInterest() {
 void OfferSchedule() {
   const LoanTerms& loan = Loan();
   GotoLine(kOfferLine);
-  if (AskNoYes(false)) {
+  LoanForm& form = LoanFormState();
+  if (AskNoYes(false, form.LastKey, form.QuitRequested)) {
     ShowSchedule(loan.PresentValue, loan.PaymentAmount, loan.InterestRate,
                  static_cast<std::int16_t>(loan.Term));
   }
-  LoanFormState().QuitRequested = false;
+  form.QuitRequested = false;
 }

@@ -1,0 +1,22 @@
+// The loan report's text: its header and its page blocks as lines, without their line
+// ends (a lone CR is a line "\r"), read from the schedule state and the loan.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "input/text_line.h"
+
+// The header: the three names when PrintNames, then the loan's terms from the
+// schedule state and the loan.
+std::vector<TextLine> ReportHeaderLines(bool PrintNames);
+
+// The page block from the payment after ScheduleIndex, while the month stays below
+// 12 and payments remain: ScheduleIndex, Month and Year step on to the page's last
+// payment, YearInterest and YearPrincipal add its parts. SheetLines is what the
+// block counts on a printer sheet.
+struct ReportPage {
+  std::vector<TextLine> Lines;
+  int SheetLines = 0;
+};
+ReportPage ReportPageBlock(std::int32_t& Month, std::int32_t& Year);
