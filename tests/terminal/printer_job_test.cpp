@@ -28,6 +28,8 @@ using Clock = std::chrono::steady_clock;
 class PrintCommands {
  public:
   explicit PrintCommands(bool namePrinter = true) {
+    // As in the program: a job whose lp has ended shows as a failed write, not SIGPIPE.
+    signal(SIGPIPE, SIG_IGN);
     std::string pattern = (fs::temp_directory_path() / "zentavo-lp-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
     Keep("PATH");
