@@ -14,14 +14,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "kit/proc_reader.h"
+#include "kit/run_directory.h"
 
 namespace pty_program {
 
@@ -77,31 +78,21 @@ inline void Send(int fd, std::string_view bytes) {
 
 // User and system CPU time of a process in clock ticks.
 inline long CpuTicks(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  const auto close = text.rfind(')');  // the command name may hold blanks
-  if (close == std::string::npos) return -1;
-  std::istringstream fields(text.substr(close + 2));
-  std::string field;
-  long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && fields >> field; ++i) {
-    if (i == 14) utime = std::stol(field);
-    if (i == 15) stime = std::stol(field);
-  }
-  return utime + stime;
+  const auto stat = test_kit::ReadProcessStat(pid);
+  return stat ? stat->userTicks + stat->systemTicks : -1;
 }
 
 // A fresh temporary directory holding a colour settings file, so that the program
 // starts at its main menu; empty when it cannot be made.
 inline std::filesystem::path MakeRunDirectory(const char* prefix) {
-  std::string pattern = (std::filesystem::temp_directory_path() / prefix).string() + "-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) {
-    std::perror("mkdtemp");
+  try {
+    const std::filesystem::path dir = test_kit::MakeTemporaryFolder(prefix);
+    test_kit::WriteFileBytes(dir / test_kit::kSettingsFileName, test_kit::kDefaultSettings);
+    return dir;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
     return {};
   }
-  std::ofstream settings(std::filesystem::path(pattern) / "Zentavo2.DAT", std::ios::binary);
-  settings.write("\x17\x01\x4f\x01", 4);
-  return pattern;
 }
 
 // Starts zentavo in dir on an 80 x 25 pseudo-terminal of the type, with the

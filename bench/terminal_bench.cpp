@@ -41,13 +41,7 @@ double CpuSeconds(pid_t pid) {
 // How often a process has gone to sleep and been woken: its voluntary context
 // switches.
 long WakeUps(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  const std::string_view name = "voluntary_ctxt_switches:";
-  while (std::getline(status, line)) {
-    if (line.starts_with(name)) return std::stol(line.substr(name.size()));
-  }
-  return -1;
+  return test_kit::ProcessStatusValue(pid, "voluntary_ctxt_switches:");
 }
 
 // Milliseconds from now until the last byte of the output that comes next, once

@@ -1,25 +1,24 @@
 #include "program_check.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
-#include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <tuple>
 #include <vector>
 
 #include "headless/headless.h"
+#include "kit/run_directory.h"
+#include "kit/screen_checks.h"
 #include "platform/cp437.h"
 #include "platform/heap.h"
 #include "platform/keyboard.h"
@@ -43,10 +42,9 @@ constexpr std::uint8_t kPrinterNotReady = 8;
 constexpr std::uint8_t kPrinterFails = 16;
 constexpr std::uint8_t kNewYearsEve = 32;
 
-constexpr std::string_view kSettingsName = "Zentavo2.DAT";
-constexpr std::array<std::uint8_t, 4> kDefaultSettings = {0x17, 0x01, 0x4F, 0x01};
-// The prompt in front of the report's file name field, and the field's width.
-constexpr std::string_view kFileNamePrompt = "Please Enter The Disk File Name :";
+using test_kit::kFileNamePrompt;
+using test_kit::kSettingsFileName;
+// The width of the report's file name field.
 constexpr std::size_t kFileNameCells = 15;
 
 // Keys 0x80 to 0xFF of an input: the extended keys, Shift+Esc, pauses, Alt keys
@@ -180,60 +178,6 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-bool IsAsciiLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsAsciiDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Texts after which the user's own typing shows (the report's names and file name),
-// where any word may stand.
-constexpr std::string_view kTypedTextPrompts[] = {kFileNamePrompt, "Lending Institution's Name",
-                                                  "Borrower's Name", "Purpose of the Loan",
-                                                  "Dumping Data To"};
-
-// A row with the user's typed text cut off.
-std::string_view WithoutTypedText(std::string_view line) {
-  for (const std::string_view prompt : kTypedTextPrompts) {
-    if (const auto at = line.find(prompt); at != std::string_view::npos) {
-      line = line.substr(0, at);
-    }
-  }
-  return line;
-}
-
-// A text on the screen that is not a number where one stands: the words "nan" and
-// "inf" in any case (as a formatted NaN or infinity shows), or exponent notation.
-std::string NotANumberOnScreen(const ScreenImage& image) {
-  for (int row = 1; row <= kScreenRows; ++row) {
-    const std::string_view line =
-        WithoutTypedText(std::string_view(image.chars)
-                             .substr(static_cast<std::size_t>(row - 1) * kScreenCols, kScreenCols));
-    for (std::size_t i = 0; i < line.size();) {
-      if (!IsAsciiLetter(line[i])) {
-        ++i;
-        continue;
-      }
-      std::size_t end = i;
-      while (end < line.size() && IsAsciiLetter(line[end]))
-        ++end;
-      const std::string word = Lower(line.substr(i, end - i));
-      if (word == "nan" || word == "inf" || word == "infinity") {
-        return "\"" + std::string(line.substr(i, end - i)) + "\" on row " + std::to_string(row);
-      }
-      const bool afterDigit = i > 0 && (IsAsciiDigit(line[i - 1]) || line[i - 1] == '.');
-      std::size_t next = end;
-      if (next < line.size() && (line[next] == '+' || line[next] == '-')) ++next;
-      if (word == "e" && afterDigit && next < line.size() && IsAsciiDigit(line[next])) {
-        return "exponent notation on row " + std::to_string(row);
-      }
-      i = end;
-    }
-  }
-  return {};
-}
-
 // The text in the report's file name field, when the field is on the screen.
 std::optional<std::string> FileNameField(const ScreenImage& image) {
   for (int row = 1; row <= kScreenRows; ++row) {
@@ -276,7 +220,7 @@ void OnKeyWait() {
   lastCheckedValid = true;
   lastCheckedItem = SelectedItem();
   const ScreenImage image = HeadlessScreen();
-  if (const std::string problem = NotANumberOnScreen(image); !problem.empty()) {
+  if (const std::string problem = test_kit::NotANumberOnScreen(image); !problem.empty()) {
     Fail("not a number on the screen: " + problem, image);
   }
   if (auto name = FileNameField(image)) {
@@ -309,11 +253,10 @@ struct Sandbox {
 
 const Sandbox& TheSandbox() {
   static const Sandbox sandbox = [] {
-    std::string pattern = (fs::temp_directory_path() / "zentavo-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary directory");
-    Sandbox s{pattern, fs::path(pattern) / "a" / "b" / "c" / "d" / "work"};
+    const fs::path root = test_kit::MakeTemporaryFolder("zentavo-fuzz");
+    Sandbox s{root, root / "a" / "b" / "c" / "d" / "work"};
     fs::create_directories(s.work);
-    fs::create_directories(fs::path(pattern) / "reference");
+    fs::create_directories(root / "reference");
     std::atexit([] {
       std::error_code ec;
       fs::remove_all(TheSandbox().root, ec);
@@ -331,24 +274,9 @@ void EmptyDirectory(const fs::path& dir) {
 }
 
 void WriteBytes(const fs::path& file, std::span<const std::uint8_t> bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+  test_kit::WriteFileBytes(
+      file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
-
-class InDirectory {
- public:
-  explicit InDirectory(const fs::path& dir) : old_(fs::current_path()) { fs::current_path(dir); }
-  ~InDirectory() {
-    std::error_code ec;
-    fs::current_path(old_, ec);
-  }
-  InDirectory(const InDirectory&) = delete;
-  InDirectory& operator=(const InDirectory&) = delete;
-
- private:
-  fs::path old_;
-};
 
 // The main screen as a fresh start in these colours draws it, the bar on item.
 const ScreenImage& ReferenceMainScreen(bool monochrome, const std::array<std::uint8_t, 4>& settings,
@@ -359,7 +287,7 @@ const ScreenImage& ReferenceMainScreen(bool monochrome, const std::array<std::ui
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   const fs::path dir = TheSandbox().root / "reference";
   EmptyDirectory(dir);
-  WriteBytes(dir / kSettingsName, settings);
+  WriteBytes(dir / kSettingsFileName, settings);
   HeadlessOptions options;
   options.monochrome = monochrome;
   HeadlessReset(options);
@@ -367,7 +295,7 @@ const ScreenImage& ReferenceMainScreen(bool monochrome, const std::array<std::ui
   for (int i = 1; i < item; ++i)
     HeadlessQueueKey(BiosKey{0, Scan::Down});
   {
-    InDirectory cwd(dir);
+    test_kit::ScopedWorkingDirectory cwd(dir);
     try {
       ZentavoMain();
     } catch (const ScriptExhausted&) {
@@ -398,7 +326,7 @@ std::string Differences(const ScreenImage& got, const ScreenImage& want) {
 }
 
 bool IsSettingsName(const std::string& name) {
-  return Lower(name) == Lower(kSettingsName);
+  return Lower(name) == Lower(kSettingsFileName);
 }
 
 std::string CheckFiles(const fs::path& work, const ScreenImage& last) {
@@ -443,10 +371,10 @@ std::string CheckProgramInput(std::span<const std::uint8_t> data) {
   fs::create_directories(sandbox.work);
   if ((conditions & kNoSettingsFile) == 0) {
     if ((conditions & kSettingsFromInput) != 0 && data.size() >= 4) {
-      WriteBytes(sandbox.work / kSettingsName, data.first(4));
+      WriteBytes(sandbox.work / kSettingsFileName, data.first(4));
       data = data.subspan(4);
     } else {
-      WriteBytes(sandbox.work / kSettingsName, kDefaultSettings);
+      test_kit::WriteFileBytes(sandbox.work / kSettingsFileName, test_kit::kDefaultSettings);
     }
   }
 
@@ -481,7 +409,7 @@ std::string CheckProgramInput(std::span<const std::uint8_t> data) {
   int exitCode = 0;
   std::string thrown;
   {
-    InDirectory cwd(sandbox.work);
+    test_kit::ScopedWorkingDirectory cwd(sandbox.work);
     try {
       exitCode = ZentavoMain();
       ended = true;

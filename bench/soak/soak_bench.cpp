@@ -11,7 +11,6 @@
 // F6 in the main menu starts $SHELL, here /bin/true, so child processes come and go;
 // the printer is not ready (no lp on the PATH). Report files land in a temporary
 // directory. Exit status 1 when the program ended or stopped answering.
-#include <dirent.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -119,50 +117,6 @@ Answer ReadAnswer(int fd, Clock::time_point sent, milliseconds limit) {
   return answer;
 }
 
-// A field of /proc/<pid>/status in kilobytes ("VmRSS:", "VmHWM:"), -1 when absent.
-long StatusKb(pid_t pid, std::string_view name) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with(name)) return std::atol(line.c_str() + name.size());
-  }
-  return -1;
-}
-
-int OpenFds(pid_t pid) {
-  int count = 0;
-  std::error_code ec;
-  for (const auto& entry :
-       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
-    (void)entry;
-    ++count;
-  }
-  return count;
-}
-
-// Processes whose parent is pid.
-int Children(pid_t pid) {
-  int count = 0;
-  DIR* proc = opendir("/proc");
-  if (proc == nullptr) return -1;
-  while (const dirent* entry = readdir(proc)) {
-    const std::string name = entry->d_name;
-    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat("/proc/" + name + "/stat");
-    std::string text;
-    std::getline(stat, text);
-    const auto close = text.rfind(')');
-    if (close == std::string::npos) continue;
-    char state = 0;
-    long parent = 0;
-    if (std::sscanf(text.c_str() + close + 1, " %c %ld", &state, &parent) == 2 && parent == pid) {
-      ++count;
-    }
-  }
-  closedir(proc);
-  return count;
-}
-
 struct Sample {
   double seconds = 0;
   long keys = 0;
@@ -171,8 +125,12 @@ struct Sample {
 };
 
 Sample Take(pid_t pid, double seconds, long keys) {
-  return Sample{seconds,      keys,         StatusKb(pid, "VmRSS:"), StatusKb(pid, "VmHWM:"),
-                OpenFds(pid), Children(pid)};
+  return Sample{seconds,
+                keys,
+                test_kit::ProcessStatusValue(pid, "VmRSS:"),
+                test_kit::ProcessStatusValue(pid, "VmHWM:"),
+                test_kit::OpenDescriptors(pid),
+                static_cast<int>(test_kit::ChildProcesses(pid).size())};
 }
 
 void Print(const Sample& s) {

@@ -20,42 +20,25 @@ constexpr std::array<const char*, 26> kKeys = {
     "H",    "P",      ";",    "{Left}", "{F4}", "{Home}", "{Scan 48}", "2",
 };
 
-bool OnMainMenu(const ScreenImage& s) {
-  return ScreenTextAt(s, 1, 35, 12) == " Zentavo II " &&
-         ScreenTextAt(s, 15, 26, 23) == "Internal Rate of Return";
-}
+// The menu rows of the two items.
+constexpr int kNpvRow = 13;
+constexpr int kIrrRow = 15;
 
 TEST(CashFlowStreamTest, RandomKeysNeverBreakTheScreens) {
   for (const unsigned seed : {1u, 2u, 3u, 4u}) {
     std::mt19937 random(seed);
-    std::string script = "{Down*4}";
-    std::vector<std::size_t> menuSnaps;
-    std::size_t snaps = 0;
+    MenuVisits visits;
     constexpr int kVisits = 6;
     constexpr int kKeysPerVisit = 120;
     for (int visit = 0; visit < kVisits; ++visit) {
       // NPV and IRR in turn: the bar stays on the item last chosen.
-      if (visit > 0) script += visit % 2 == 1 ? "{Down}" : "{Up}";
-      script += "{Enter}" + RandomKeySnaps(random, kKeys, kKeysPerVisit);
-      snaps += kKeysPerVisit;
-      // Right closes a result or a box still waiting for a key, or ends the field;
-      // Esc then leaves the form.
-      script += "{Right}{Esc}{Snap}";
-      menuSnaps.push_back(snaps++);
+      const char* move = visit == 0 ? "{Down*4}" : visit % 2 == 1 ? "{Down}" : "{Up}";
+      visits.Visit(move, RandomKeySnaps(random, kKeys, kKeysPerVisit),
+                   visit % 2 == 0 ? kNpvRow : kIrrRow);
     }
     ProgramRun run;
-    run.Run(script + "{ShiftEsc}");
-    EXPECT_TRUE(ProgramEnded(run)) << "seed " << seed;
-    ASSERT_EQ(run.SnapCount(), snaps) << "seed " << seed;
-    for (std::size_t i = 0; i < snaps; ++i) {
-      const std::string text = ScreenText(run.Snap(i));
-      EXPECT_FALSE(ShowsNotANumber(run.Snap(i))) << "seed " << seed << ", key " << i << "\n"
-                                                 << text;
-    }
-    for (const std::size_t i : menuSnaps) {
-      EXPECT_TRUE(OnMainMenu(run.Snap(i))) << "seed " << seed << ", snap " << i << "\n"
-                                           << ScreenText(run.Snap(i));
-    }
+    run.Run(visits.Script());
+    EXPECT_TRUE(visits.Check(run)) << "seed " << seed;
   }
 }
 

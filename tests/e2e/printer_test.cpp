@@ -16,6 +16,7 @@
 
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
+#include "kit/proc_reader.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ using e2e::Clock;
 using e2e::Screen;
 using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
+using test_kit::ProcessState;
 
 // The program with ./bin first on its PATH; the printer named, or not named at all.
 const char* RunWithCommands(bool namePrinter) {
@@ -39,28 +41,11 @@ void WriteCommand(const TmuxSession& session, const std::string& name, const std
   fs::permissions(path, fs::perms::owner_all);
 }
 
-char ProcessState(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text;
-  if (!std::getline(stat, text)) return 0;
-  const auto close = text.rfind(')');
-  return close != std::string::npos && close + 2 < text.size() ? text[close + 2] : 0;
-}
-
 // The states of the program's children.
 std::vector<char> ChildStates(pid_t parent) {
   std::vector<char> states;
-  for (const auto& entry : fs::directory_iterator("/proc")) {
-    std::ifstream stat(entry.path() / "stat");
-    std::string text;
-    if (!std::getline(stat, text)) continue;
-    const auto close = text.rfind(')');
-    if (close == std::string::npos) continue;
-    std::istringstream fields(text.substr(close + 2));
-    char state = 0;
-    long ppid = 0;
-    if (fields >> state >> ppid && ppid == parent) states.push_back(state);
-  }
+  for (const test_kit::ChildProcess& child : test_kit::ChildProcesses(parent))
+    states.push_back(child.stat.state);
   return states;
 }
 

@@ -11,6 +11,7 @@
 
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
+#include "kit/proc_reader.h"
 
 namespace {
 
@@ -62,11 +63,8 @@ std::string ScreenModes(const TmuxSession& session) {
 
 // True while the process runs: it exists and has not ended (a zombie has).
 bool Running(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text;
-  if (!std::getline(stat, text)) return false;
-  const auto close = text.rfind(')');
-  return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+  const char state = test_kit::ProcessState(pid);
+  return state != 0 && state != 'Z';
 }
 
 TEST(Signals, EverySignalThatEndsTheProgramPutsTheTerminalBack) {

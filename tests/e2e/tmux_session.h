@@ -20,6 +20,9 @@
 #include <thread>
 #include <vector>
 
+#include "kit/proc_reader.h"
+#include "kit/run_directory.h"
+
 namespace e2e {
 
 struct CommandResult {
@@ -227,20 +230,8 @@ inline constexpr std::chrono::seconds kDeadline{10};
 
 // The first child of a process, from /proc; -1 when it has none.
 inline pid_t ChildOf(pid_t parent) {
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::ifstream stat(entry.path() / "stat");
-    std::string text;
-    if (!std::getline(stat, text)) continue;
-    const auto close = text.rfind(')');
-    if (close == std::string::npos) continue;
-    std::istringstream fields(text.substr(close + 2));
-    std::string state;
-    long ppid = 0;
-    if (fields >> state >> ppid && ppid == parent) {
-      return static_cast<pid_t>(std::stol(entry.path().filename().string()));
-    }
-  }
-  return -1;
+  const std::vector<test_kit::ChildProcess> children = test_kit::ChildProcesses(parent);
+  return children.empty() ? -1 : children.front().pid;
 }
 
 // zentavo in a detached tmux session of 80 x 25, started in a fresh directory
@@ -252,14 +243,12 @@ class TmuxSession {
   static constexpr const char* kPlainRun = "\"$0\"; echo $? > exitcode";
 
   explicit TmuxSession(const std::vector<std::string>& environment = {},
-                       const char* script = kPlainRun) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zentavo-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
-    socket_ = (dir_ / "tmux.sock").string();
-    std::ofstream(dir_ / "Zentavo2.DAT", std::ios::binary).write("\x17\x01\x4f\x01", 4);
+                       const char* script = kPlainRun)
+      : dir_("zentavo-e2e") {
+    socket_ = (Dir() / "tmux.sock").string();
     std::vector<std::string> args = {"tmux",        "-S", socket_, "-f", "/dev/null",
                                      "new-session", "-d", "-s",    "z",  "-x",
-                                     "80",          "-y", "25",    "-c", dir_.string()};
+                                     "80",          "-y", "25",    "-c", Dir().string()};
     for (const std::string& variable : environment) {  // tmux keeps its own PATH
       args.push_back("-e");
       args.push_back(variable);
@@ -269,16 +258,13 @@ class TmuxSession {
     }
     started_ = RunCommand(args, false).exitCode == 0;
   }
-  ~TmuxSession() {
-    Tmux({"kill-server"});
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
+  // The server goes first, then the directory (dir_'s own end).
+  ~TmuxSession() { Tmux({"kill-server"}); }
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
 
   bool Started() const { return started_; }
-  const std::filesystem::path& Dir() const { return dir_; }
+  const std::filesystem::path& Dir() const { return dir_.Path(); }
 
   CommandResult Tmux(std::vector<std::string> args) const {
     args.insert(args.begin(), {"tmux", "-S", socket_});
@@ -322,7 +308,7 @@ class TmuxSession {
   std::string WaitForFile(const std::string& name) const {
     const auto deadline = Clock::now() + kDeadline;
     while (Clock::now() < deadline) {
-      std::ifstream in(dir_ / name);
+      std::ifstream in(Dir() / name);
       std::string line;
       if (std::getline(in, line) && !line.empty()) return line;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -338,7 +324,7 @@ class TmuxSession {
   }
 
  private:
-  std::filesystem::path dir_;
+  test_kit::RunDirectory dir_;
   std::string socket_;
   bool started_ = false;
 };

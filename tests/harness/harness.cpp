@@ -1,77 +1,38 @@
 #include "harness/harness.h"
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
 
+#include "kit/screen_checks.h"
 #include "platform/video_memory.h"
 #include "screen/windows.h"
 #include "shell/main_program.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path MakeTempDir() {
-  std::string pattern = (fs::temp_directory_path() / "zentavo-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr)
-    throw std::runtime_error("cannot make a temporary directory");
-  return pattern;
-}
-
-class WorkingDirectory {
- public:
-  explicit WorkingDirectory(const fs::path& dir) : old_(fs::current_path()) {
-    fs::current_path(dir);
-  }
-  ~WorkingDirectory() { fs::current_path(old_); }
-  WorkingDirectory(const WorkingDirectory&) = delete;
-  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
- private:
-  fs::path old_;
-};
-
-}  // namespace
-
 ProgramRun::ProgramRun(const HeadlessOptions& options, bool withSettingsFile)
-    : options_(options), dir_(MakeTempDir()) {
-  // Light gray on blue, blue border, white on red frames, no snow.
-  if (withSettingsFile) WriteFile("Zentavo2.DAT", std::string("\x17\x01\x4F\x01", 4));
-}
-
-ProgramRun::~ProgramRun() {
-  std::error_code ec;
-  fs::remove_all(dir_, ec);
-}
+    : options_(options),
+      dir_("zentavo-test",
+           withSettingsFile ? test_kit::SettingsFile::Default : test_kit::SettingsFile::None) {}
 
 void ProgramRun::WriteFile(const std::string& name, const std::string& bytes) {
-  std::ofstream out(dir_ / name, std::ios::binary | std::ios::trunc);
-  out << bytes;
+  dir_.WriteFile(name, bytes);
 }
 
 std::string ProgramRun::ReadFile(const std::string& name) const {
-  std::ifstream in(dir_ / name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return dir_.ReadFile(name);
 }
 
 std::vector<std::string> ProgramRun::Files() const {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir_))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
+  return dir_.Files();
 }
 
 bool ProgramRun::HasFile(const std::string& name) const {
-  return fs::exists(dir_ / name);
+  return dir_.HasFile(name);
 }
 
 ProgramRun& ProgramRun::Run(std::string_view script) {
@@ -82,7 +43,7 @@ ProgramRun& ProgramRun::Run(std::string_view script) {
   ResetWindows();
   HeadlessQueueKeys(script);
   {
-    WorkingDirectory cwd(dir_);
+    test_kit::ScopedWorkingDirectory cwd(dir_.Path());
     try {
       exitCode_ = ZentavoMain();
       ended_ = true;
@@ -205,19 +166,71 @@ std::string RandomKeySnaps(std::mt19937& random, std::span<const char* const> Ke
 }
 
 bool ShowsNotANumber(const ScreenImage& image) {
-  std::string lower = ScreenText(image);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
-  for (const std::string_view word : {"nan", "inf"}) {
-    for (std::size_t at = lower.find(word); at != std::string::npos;
-         at = lower.find(word, at + 1)) {
-      const bool before = at > 0 && isLetter(lower[at - 1]);
-      const bool after = at + word.size() < lower.size() && isLetter(lower[at + word.size()]);
-      if (!before && !after) return true;
+  return !test_kit::NotANumberOnScreen(image).empty();
+}
+
+::testing::AssertionResult StreamRanCleanly(const ProgramRun& run, StreamStop stop,
+                                            std::size_t snapCount) {
+  if (stop == StreamStop::ProgramEnded && !run.Ended()) return ProgramEnded(run);
+  if (stop == StreamStop::ScriptUsed && (run.Ended() || !run.ScriptUsed())) {
+    return ::testing::AssertionFailure()
+           << (run.Ended() ? "the program ended" : "the script was not used up")
+           << "; it stopped on this screen:\n"
+           << ScreenText(run.Screen());
+  }
+  if (run.SnapCount() != snapCount) {
+    return ::testing::AssertionFailure()
+           << run.SnapCount() << " snaps, not " << snapCount << "; the last screen:\n"
+           << ScreenText(run.Screen());
+  }
+  for (std::size_t i = 0; i < run.SnapCount(); ++i) {
+    if (const std::string problem = test_kit::NotANumberOnScreen(run.Snap(i)); !problem.empty()) {
+      return ::testing::AssertionFailure()
+             << "snap " << i << " shows a value that is not a number (" << problem << "):\n"
+             << ScreenText(run.Snap(i));
     }
   }
-  return false;
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult OnMainMenu(const ScreenImage& image, int barRow) {
+  // The items' rows, 5 to 15, and the bar as the default colours draw it.
+  constexpr std::string_view kItems[] = {
+      "Loan Amortization Calculations", "Investment Calculations", "Annuity Calculations",
+      "Investments with Withdrawals",   "Net Present Value",       "Internal Rate of Return"};
+  constexpr std::uint8_t kBar = 0x71;
+  std::ostringstream faults;
+  if (ScreenTextAt(image, 1, 35, 12) != " Zentavo II ") faults << "no main menu title; ";
+  for (std::size_t i = 0; i < std::size(kItems); ++i) {
+    const int row = 5 + 2 * static_cast<int>(i);
+    const std::string_view item = kItems[i];
+    if (ScreenTextAt(image, row, 26, static_cast<int>(item.size())) != item)
+      faults << "no \"" << item << "\" on row " << row << "; ";
+    if ((ScreenAttrAt(image, row, 26) == kBar) != (row == barRow))
+      faults << (row == barRow ? "no bar on row " : "a bar on row ") << row << "; ";
+  }
+  if (faults.str().empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << faults.str() << "the screen:\n" << ScreenText(image);
+}
+
+void MenuVisits::Visit(std::string_view move, std::string_view keys, int barRow) {
+  constexpr std::string_view kSnap = "{Snap}";
+  for (auto at = keys.find(kSnap); at != std::string_view::npos; at = keys.find(kSnap, at + 1))
+    ++snaps_;
+  script_.append(move).append("{Enter}").append(keys).append("{Right}{Esc}{Snap}");
+  menuSnaps_.emplace_back(snaps_++, barRow);
+}
+
+std::string MenuVisits::Script() const {
+  return script_ + "{ShiftEsc}";
+}
+
+::testing::AssertionResult MenuVisits::Check(const ProgramRun& run) const {
+  if (auto clean = StreamRanCleanly(run, StreamStop::ProgramEnded, snaps_); !clean) return clean;
+  for (const auto& [snap, row] : menuSnaps_) {
+    if (auto menu = OnMainMenu(run.Snap(snap), row); !menu) return menu << "(snap " << snap << ")";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 std::string ReadableBytes(std::string_view bytes) {

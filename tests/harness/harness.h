@@ -26,14 +26,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "headless/headless.h"
+#include "kit/run_directory.h"
 
 class ProgramRun {
  public:
   explicit ProgramRun(const HeadlessOptions& options = {}, bool withSettingsFile = true);
-  ~ProgramRun();
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
 
@@ -41,7 +42,7 @@ class ProgramRun {
   void WriteFile(const std::string& name, const std::string& bytes);
   std::string ReadFile(const std::string& name) const;
   bool HasFile(const std::string& name) const;
-  const std::filesystem::path& Dir() const { return dir_; }
+  const std::filesystem::path& Dir() const { return dir_.Path(); }
 
   // Runs the program from its entry with the script (once per ProgramRun).
   ProgramRun& Run(std::string_view script);
@@ -62,7 +63,7 @@ class ProgramRun {
 
  private:
   HeadlessOptions options_;
-  std::filesystem::path dir_;
+  test_kit::RunDirectory dir_;
   bool ended_ = false;
   int exitCode_ = -1;
   bool scriptUsed_ = false;
@@ -76,6 +77,40 @@ class ProgramRun {
 
 // Success when the run reached the program's end; otherwise the screen it stopped on.
 ::testing::AssertionResult ProgramEnded(const ProgramRun& run);
+
+// How a key-stream test's script stops the run: by the program's end (the script
+// ends with Shift+Esc), or with the program waiting for a key after the last one.
+enum class StreamStop { ProgramEnded, ScriptUsed };
+// Success when a key stream ran cleanly: the run stopped as stop says, with snapCount
+// snaps, none of them showing a value that is not a number (ShowsNotANumber);
+// otherwise the first fault, with its screen.
+::testing::AssertionResult StreamRanCleanly(const ProgramRun& run, StreamStop stop,
+                                            std::size_t snapCount);
+
+// Success when the screen is the main menu in the default colours with the bar on
+// the item at barRow (5, 7, ... 15): the title, every item, and the bar on that row
+// alone; otherwise what differs, with the screen.
+::testing::AssertionResult OnMainMenu(const ScreenImage& image, int barRow);
+
+// The script of a key-stream test that visits calculator screens from the main menu:
+// each visit moves the bar, enters the screen, types its keys, leaves with Right
+// (which closes a result or a box still waiting for a key, or ends the field) and
+// Esc, and snaps the menu it comes back to.
+class MenuVisits {
+ public:
+  // move takes the bar from the item of the visit before to the one at barRow.
+  void Visit(std::string_view move, std::string_view keys, int barRow);
+  // All the visits, then Shift+Esc.
+  std::string Script() const;
+  // Success when a run of Script() ran cleanly (StreamRanCleanly) and came back to
+  // the main menu with the bar on the visit's item after every visit.
+  ::testing::AssertionResult Check(const ProgramRun& run) const;
+
+ private:
+  std::string script_;
+  std::size_t snaps_ = 0;
+  std::vector<std::pair<std::size_t, int>> menuSnaps_;  // the snap and its bar row
+};
 
 // A golden screen: 25 lines of text, then the attributes as one letter a cell with a
 // legend of the letters' attribute bytes. Path relative to tests/. With the
@@ -108,8 +143,9 @@ struct ScreenRect {
 // "5" or "{F1}"), with {Snap} after every key so each screen can be checked.
 std::string RandomKeySnaps(std::mt19937& random, std::span<const char* const> Keys, int Length);
 
-// True when "nan" or "inf" stands on the screen as a word of its own, in any case:
-// a value that is not a number reached the screen.
+// True when a value that is not a number reached the screen: "nan", "inf" or
+// "infinity" as a word of its own in any case, or exponent notation, anywhere but in
+// the user's typing (test_kit::NotANumberOnScreen, the fuzz check's test too).
 bool ShowsNotANumber(const ScreenImage& image);
 
 // Report bytes made readable and exact: CR, LF and FF show as <CR>, <LF> and <FF>

@@ -1,5 +1,5 @@
-// The harness itself: the screen a run stopped on, runs that start afresh, and the
-// readable form of report bytes.
+// The harness itself: the screen a run stopped on, runs that start afresh, the
+// readable form of report bytes and the screen checks.
 #include "harness/harness.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +87,11 @@ TEST(HarnessTest, ShowsNotANumber) {
       {"information, finance", false},
       {"Dinant", false},
       {"", false},
+      {"1.5E+10", true},
+      {"Rate 2e5 %", true},
+      {"-Infinity", true},
+      {"Item 3E", false},
+      {"Borrower's Name    : Nan Inf", false},  // typed by the user
   };
   for (const Case& c : cases) {
     HeadlessReset();
@@ -94,6 +99,20 @@ TEST(HarnessTest, ShowsNotANumber) {
     image.chars.replace(0, c.text.size(), c.text);
     EXPECT_EQ(ShowsNotANumber(image), c.shown) << c.text;
   }
+}
+
+// The stream and menu checks pass where they should and fail where they should not.
+TEST(HarnessTest, StreamAndMenuChecks) {
+  ProgramRun run;
+  run.Run("{Snap}{Down}{Snap}{Enter}{Snap}");
+  ASSERT_EQ(run.SnapCount(), 3u);
+  EXPECT_TRUE(OnMainMenu(run.Snap(0), 5));
+  EXPECT_FALSE(OnMainMenu(run.Snap(0), 7));
+  EXPECT_TRUE(OnMainMenu(run.Snap(1), 7));
+  EXPECT_FALSE(OnMainMenu(run.Snap(2), 7));  // the investment form over the menu
+  EXPECT_TRUE(StreamRanCleanly(run, StreamStop::ScriptUsed, 3));
+  EXPECT_FALSE(StreamRanCleanly(run, StreamStop::ScriptUsed, 2));
+  EXPECT_FALSE(StreamRanCleanly(run, StreamStop::ProgramEnded, 3));
 }
 
 }  // namespace

@@ -3,12 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +14,7 @@
 #include "harness/harness.h"
 #include "headless/headless.h"
 #include "input/console_services.h"
+#include "kit/run_directory.h"
 #include "loan/loan_report.h"
 #include "loan/loan_state.h"
 #include "loan/schedule.h"
@@ -36,55 +34,41 @@ struct LoanCase {
 
 class ScheduleRun {
  public:
-  explicit ScheduleRun(const HeadlessOptions& options = {}) : options_(options) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zentavo-report-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
-    WriteFile("Zentavo2.DAT", std::string("\x17\x01\x4F\x01", 4));
-  }
-  ~ScheduleRun() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  ScheduleRun(const ScheduleRun&) = delete;
-  ScheduleRun& operator=(const ScheduleRun&) = delete;
+  explicit ScheduleRun(const HeadlessOptions& options = {})
+      : options_(options), dir_("zentavo-report") {}
 
-  const std::filesystem::path& Dir() const { return dir_; }
+  const std::filesystem::path& Dir() const { return dir_.Path(); }
   void WriteFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    dir_.WriteFile(name, bytes);
   }
-  std::string ReadFile(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  bool HasFile(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  std::string ReadFile(const std::string& name) const { return dir_.ReadFile(name); }
+  bool HasFile(const std::string& name) const { return dir_.HasFile(name); }
 
   // The schedule of the loan from its first page, the script typed on it; the run
-  // ends when the screen is left or the script runs out.
+  // ends when the screen is left or the script runs out. A bad script throws, with
+  // the working directory as it was.
   ScheduleRun& Run(std::string_view script, const LoanCase& loan = {}) {
     HeadlessReset(options_);
-    const std::filesystem::path old = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    DetectVideo();
-    LoadSettings();
-    InitWindows(ColorSettings().TextAttribute, true);
-    SetTextAttr(ColorSettings().TextAttribute);
-    CaptureTextColors();
-    InitLoanReport();
-    LoanFormState() = LoanForm{};
-    Loan() = LoanTerms{loan.amount, loan.rate, loan.payment, loan.months, true};
-    SetStartMonth(loan.month);
-    SetStartYear(loan.year);
-    HeadlessQueueKeys(script);
-    try {
-      ShowSchedule(loan.amount, loan.payment, loan.rate, loan.months);
-      left_ = true;
-    } catch (const ScriptExhausted&) {
-      left_ = false;
+    {
+      test_kit::ScopedWorkingDirectory cwd(dir_.Path());
+      DetectVideo();
+      LoadSettings();
+      InitWindows(ColorSettings().TextAttribute, true);
+      SetTextAttr(ColorSettings().TextAttribute);
+      CaptureTextColors();
+      InitLoanReport();
+      LoanFormState() = LoanForm{};
+      Loan() = LoanTerms{loan.amount, loan.rate, loan.payment, loan.months, true};
+      SetStartMonth(loan.month);
+      SetStartYear(loan.year);
+      HeadlessQueueKeys(script);
+      try {
+        ShowSchedule(loan.amount, loan.payment, loan.rate, loan.months);
+        left_ = true;
+      } catch (const ScriptExhausted&) {
+        left_ = false;
+      }
     }
-    std::filesystem::current_path(old);
     screen_ = !left_ && HeadlessScriptExhausted() ? HeadlessExhaustedScreen() : HeadlessScreen();
     snaps_ = HeadlessSnapshots();
     bells_ = HeadlessBellCount();
@@ -105,7 +89,7 @@ class ScheduleRun {
 
  private:
   HeadlessOptions options_;
-  std::filesystem::path dir_;
+  test_kit::RunDirectory dir_;
   bool left_ = false;
   ScreenImage screen_;
   std::vector<ScreenImage> snaps_;

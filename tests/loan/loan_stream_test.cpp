@@ -61,12 +61,8 @@ TEST(LoanStreamTest, RandomKeysNeverBreakTheLoanScreens) {
     script += "{Esc*8}{Snap}";
     ProgramRun run;
     run.Run(script);
-    ASSERT_FALSE(run.Ended()) << "seed " << seed;
-    ASSERT_TRUE(run.ScriptUsed()) << "seed " << seed << "\n" << ScreenText(run.Screen());
-    for (std::size_t i = 0; i < run.SnapCount(); ++i) {
-      ASSERT_FALSE(ShowsNotANumber(run.Snap(i))) << "seed " << seed << "\n"
-                                                 << ScreenText(run.Snap(i));
-    }
+    // A snap before the keys, one after each, one at the end.
+    ASSERT_TRUE(StreamRanCleanly(run, StreamStop::ScriptUsed, kKeys + 2)) << "seed " << seed;
     EXPECT_TRUE(SameScreen(run.Snap(0), run.Snap(run.SnapCount() - 1))) << "seed " << seed;
   }
 }

@@ -88,9 +88,6 @@ int HighlightedChoice(const Screen& screen, const ScreenImage& s) {
   }
   return found;
 }
-bool OnMainMenu(const ScreenImage& s, int barRow) {
-  return ScreenTextAt(s, 1, 35, 12) == " Zentavo II " && ScreenAttrAt(s, barRow, 26) == kHighlight;
-}
 bool RowHas(const ScreenImage& s, int row, const std::string& text) {
   return ScreenRowText(s, row).find(text) != std::string::npos;
 }

@@ -40,10 +40,6 @@ std::string RandomValues(std::mt19937& random) {
   return keys;
 }
 
-bool OnMainMenu(const ScreenImage& s, int barRow) {
-  return ScreenTextAt(s, 1, 35, 12) == " Zentavo II " && ScreenAttrAt(s, barRow, 26) == 0x71;
-}
-
 TEST(SavingsStreamTest, RandomKeysNeverBreakTheScreens) {
   // Investment, annuity, withdrawals, twice over: the keys that move the bar there
   // from the item chosen before, and the row of the item.
@@ -52,32 +48,17 @@ TEST(SavingsStreamTest, RandomKeysNeverBreakTheScreens) {
   const std::array<int, 6> barRows = {7, 9, 11, 7, 9, 11};
   for (const unsigned seed : {11u, 12u, 13u, 14u}) {
     std::mt19937 random(seed);
-    std::string script;
-    std::vector<std::pair<std::size_t, int>> menuSnaps;
-    std::size_t snaps = 0;
+    MenuVisits visits;
     constexpr int kKeysPerVisit = 150;
     for (std::size_t visit = 0; visit < moves.size(); ++visit) {
-      script += std::string(moves[visit]) + "{Enter}" + RandomValues(random) +
-                RandomKeySnaps(random, kKeys, kKeysPerVisit);
-      snaps += 4 + kKeysPerVisit;
-      // Right closes a box still waiting for a key, or ends the field; Esc then
-      // leaves the form.
-      script += "{Right}{Esc}{Snap}";
-      menuSnaps.emplace_back(snaps++, barRows[visit]);
+      // The random keys are drawn before the values typed ahead of them: the streams
+      // these seeds have always given.
+      const std::string randomKeys = RandomKeySnaps(random, kKeys, kKeysPerVisit);
+      visits.Visit(moves[visit], RandomValues(random) + randomKeys, barRows[visit]);
     }
     ProgramRun run;
-    run.Run(script + "{ShiftEsc}");
-    EXPECT_TRUE(ProgramEnded(run)) << "seed " << seed;
-    ASSERT_EQ(run.SnapCount(), snaps) << "seed " << seed;
-    for (std::size_t i = 0; i < snaps; ++i) {
-      const std::string text = ScreenText(run.Snap(i));
-      EXPECT_FALSE(ShowsNotANumber(run.Snap(i))) << "seed " << seed << ", key " << i << "\n"
-                                                 << text;
-    }
-    for (const auto& [i, row] : menuSnaps) {
-      EXPECT_TRUE(OnMainMenu(run.Snap(i), row)) << "seed " << seed << ", snap " << i << "\n"
-                                                << ScreenText(run.Snap(i));
-    }
+    run.Run(visits.Script());
+    EXPECT_TRUE(visits.Check(run)) << "seed " << seed;
   }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "kit/proc_reader.h"
 #include "platform/backend.h"
 #include "platform/printer.h"
 #include "platform/text_output.h"
@@ -22,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using test_kit::ProcessState;
 
 // A directory of stand-in commands first on PATH, and the printer's variables set
 // as given; everything is put back afterwards.
@@ -89,15 +91,6 @@ class PrintCommands {
   fs::path dir_;
   std::vector<std::pair<std::string, std::string>> saved_;
 };
-
-// The state letter of a process ('Z' for a zombie), or 0 when there is none.
-char ProcessState(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text;
-  if (!std::getline(stat, text)) return 0;
-  const auto close = text.rfind(')');
-  return close != std::string::npos && close + 2 < text.size() ? text[close + 2] : 0;
-}
 
 // Waits until the process has gone (not even a zombie is left).
 bool Gone(pid_t pid) {
