@@ -264,12 +264,14 @@ void EnterCalcNumber(double& Value, bool& Extended, bool& Escaped, std::uint8_t&
   NumberField field = OpenNumberField(CalcFieldRules(MaxLen), CalcFieldText(Value));
   std::uint8_t key = 0;
   bool extended = false;
+  SetClockShown(true);
   while (!field.done) {
     while (!ReadKeyPress(key, extended)) {
       WriteWindowTitle(kBottomLine, kCentred, TimeText());
     }
     NumberFieldKey(field, key, extended);
   }
+  SetClockShown(false);
   Key = field.lastKey;
   Extended = field.extended;
   Escaped = field.escaped;
