@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
   }
   const WaitingCost menuWaiting = MeasureWaiting(master, pid);
 
-  // Keys pressed at different points of the program's sleep between two seconds.
+  // Keys pressed at different moments of the program's sleep.
   double slowestMs = 0, totalMs = 0;
   int answered = 0;
   for (int i = 0; i < kLatencyKeys; ++i) {
