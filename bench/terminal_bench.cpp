@@ -1,10 +1,12 @@
 // Starts the real zentavo on a pseudo-terminal of 80 x 25 and reports what it
-// costs: the bytes of the first frame, the bytes of one move of the menu bar,
-// the bytes, wake-ups and CPU time of twenty seconds of waiting in the menu, and
-// the time from a key pressed while it waits to the screen's change; then the bytes of
-// one keystroke in a loan field and of one page turn of the amortization schedule.
-// Last, the first frame, a menu move and a schedule page side by side for
-// xterm-256color, tmux-256color (no background-colour erase), linux and vt100.
+// costs: the bytes of the first frame, the bytes of one move of the menu bar, the
+// time from a key pressed while it waits to the screen's change, the bytes of one
+// keystroke in a loan field and of one page turn of the amortization schedule, and
+// the bytes, wake-ups and CPU time of twenty seconds of waiting on each of four
+// screens: the main menu, the loan form, the schedule and the calendar (whose clock
+// changes each second). Last, the first frame, a menu move and a schedule page side
+// by side for xterm-256color, tmux-256color (no background-colour erase), linux and
+// vt100.
 //
 // Usage: terminal_bench <path to zentavo> [number of moves]
 #include <sys/wait.h>
@@ -19,6 +21,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "pty_program.h"
 
@@ -44,6 +47,22 @@ long WakeUps(pid_t pid) {
   return test_kit::ProcessStatusValue(pid, "voluntary_ctxt_switches:");
 }
 
+// What twenty seconds of waiting on one screen cost.
+struct WaitingCost {
+  long bytes = 0;
+  long wakeUps = 0;
+  double cpuSeconds = 0;
+};
+WaitingCost MeasureWaiting(int fd, pid_t pid) {
+  WaitingCost cost;
+  const double cpuBefore = CpuSeconds(pid);
+  const long wakeUpsBefore = WakeUps(pid);
+  cost.bytes = ReadFor(fd, std::chrono::seconds(kIdleSeconds)).bytes;
+  cost.wakeUps = WakeUps(pid) - wakeUpsBefore;
+  cost.cpuSeconds = CpuSeconds(pid) - cpuBefore;
+  return cost;
+}
+
 // Milliseconds from now until the last byte of the output that comes next, once
 // it has been quiet for kQuiet; -1 when nothing comes within the frame limit.
 double MsToLastByte(int fd, Clock::time_point from) {
@@ -67,12 +86,15 @@ double MsToLastByte(int fd, Clock::time_point from) {
 
 // The loan form, from the menu with the bar on item barItem (1 to 6): the bytes of one
 // digit typed in a field and of one page turn of the amortization schedule, each the
-// average of `keys`. Leaves the menu with the bar on the loan item.
+// average of `keys`; with the program's pid, what waiting costs on the form and on the
+// schedule too. Leaves the menu with the bar on the loan item.
 struct LoanBytes {
   double keystroke = 0;
   double pageTurn = 0;
+  WaitingCost formWaiting;
+  WaitingCost scheduleWaiting;
 };
-LoanBytes MeasureLoan(int fd, int barItem, int keys) {
+LoanBytes MeasureLoan(int fd, int barItem, int keys, pid_t waitingPid = -1) {
   for (int i = 1; i < barItem; ++i) {
     Send(fd, "\x1b[A");  // cursor up, to the loan item
     ReadUntilQuiet(fd).bytes;
@@ -86,6 +108,7 @@ LoanBytes MeasureLoan(int fd, int barItem, int keys) {
     typed += ReadUntilQuiet(fd).bytes;
   }
   bytes.keystroke = static_cast<double>(typed) / keys;
+  if (waitingPid > 0) bytes.formWaiting = MeasureWaiting(fd, waitingPid);
   // Rate 10, 360 months, F1 on the payment line, Yes to the schedule.
   for (std::string_view key : {"\r", "10\r", "\r", "360\r", "\x1bOP", "\x1b[C", "\r"}) {
     Send(fd, key);
@@ -97,6 +120,7 @@ LoanBytes MeasureLoan(int fd, int barItem, int keys) {
     turned += ReadUntilQuiet(fd).bytes;
   }
   bytes.pageTurn = static_cast<double>(turned) / keys;
+  if (waitingPid > 0) bytes.scheduleWaiting = MeasureWaiting(fd, waitingPid);
   Send(fd, "\x1b");  // the schedule, then the form
   ReadUntilQuiet(fd).bytes;
   Send(fd, "\x1b");
@@ -157,13 +181,9 @@ int main(int argc, char** argv) {
     Send(master, "\x1b[B");  // cursor down
     moveBytes += ReadUntilQuiet(master).bytes;
   }
-  const double cpuBefore = CpuSeconds(pid);
-  const long wakeUpsBefore = WakeUps(pid);
-  const long idleBytes = ReadFor(master, std::chrono::seconds(kIdleSeconds)).bytes;
-  const long wakeUps = WakeUps(pid) - wakeUpsBefore;
-  const double cpuSeconds = CpuSeconds(pid) - cpuBefore;
+  const WaitingCost menuWaiting = MeasureWaiting(master, pid);
 
-  // Keys pressed at different points of the program's sleep between two seconds.
+  // Keys pressed at different moments of the program's sleep.
   double slowestMs = 0, totalMs = 0;
   int answered = 0;
   for (int i = 0; i < kLatencyKeys; ++i) {
@@ -179,7 +199,12 @@ int main(int argc, char** argv) {
 
   // The bar went down moves times and (kLatencyKeys + 1) / 2 times, and up the rest.
   const int downs = moves + (kLatencyKeys + 1) / 2 - kLatencyKeys / 2;
-  const LoanBytes loan = MeasureLoan(master, downs % 6 + 1, 5);
+  const LoanBytes loan = MeasureLoan(master, downs % 6 + 1, 5, pid);
+  Send(master, "\x1bOQ");  // F2: the calendar from the menu
+  ReadUntilQuiet(master);
+  const WaitingCost calendarWaiting = MeasureWaiting(master, pid);
+  Send(master, "\x1b");
+  ReadUntilQuiet(master);
 
   int status = 0;
   const bool ended = EndProgram(pid, master, status);
@@ -192,11 +217,6 @@ int main(int argc, char** argv) {
   std::printf("  first frame:          %6ld bytes  (budget 6144)\n", firstFrame);
   std::printf("  menu move (Down):     %6.1f bytes  (average of %d; budget about 150)\n",
               static_cast<double>(moveBytes) / moves, moves);
-  std::printf("  waiting %d s in menu: %6ld bytes  (budget 0)\n", kIdleSeconds, idleBytes);
-  std::printf("  wake-ups while waiting: %4ld        (%.2f a second)\n", wakeUps,
-              static_cast<double>(wakeUps) / kIdleSeconds);
-  std::printf("  CPU while waiting:    %6.3f %% of one core  (budget 0.05)\n",
-              cpuSeconds * 100.0 / kIdleSeconds);
   if (answered > 0) {
     std::printf(
         "  key to screen change: %6.1f ms  (average of %d keys pressed while it waits; "
@@ -207,6 +227,21 @@ int main(int argc, char** argv) {
   }
   std::printf("  loan field keystroke: %6.1f bytes  (average of 5; budget 100)\n", loan.keystroke);
   std::printf("  schedule page turn:   %6.1f bytes  (average of 5)\n", loan.pageTurn);
+  std::printf(
+      "\nwaiting %d s (budget: 0 bytes and 0 wake-ups where nothing changes, one a\n"
+      "second for a clock; under 0.05 %% of one core):\n",
+      kIdleSeconds);
+  std::printf("  %-12s %8s %10s %16s\n", "screen", "bytes", "wake-ups", "CPU, % of a core");
+  const std::array<std::pair<const char*, WaitingCost>, 4> waiting = {{
+      {"main menu", menuWaiting},
+      {"loan form", loan.formWaiting},
+      {"schedule", loan.scheduleWaiting},
+      {"calendar", calendarWaiting},
+  }};
+  for (const auto& [screen, cost] : waiting) {
+    std::printf("  %-12s %8ld %10ld %16.3f\n", screen, cost.bytes, cost.wakeUps,
+                cost.cpuSeconds * 100.0 / kIdleSeconds);
+  }
   std::printf("\nthe same on other terminal types, in bytes:\n");
   std::printf("  %-16s %12s %12s %14s\n", "TERM", "first frame", "menu move", "schedule page");
   for (std::size_t i = 0; i < kTerminals.size(); ++i) {

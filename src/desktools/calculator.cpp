@@ -1,17 +1,17 @@
 #include "desktools/calculator.h"
 
 #include <array>
-#include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "desktools/calculator_math.h"
 #include "desktools/calendar.h"
 #include "desktools/desk_tools.h"
 #include "input/amount_text.h"
 #include "input/console_services.h"
 #include "input/number_field.h"
-#include "numbers/real_math.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "screen/color_setup.h"
@@ -27,9 +27,9 @@ struct CalculatorState {
   std::uint8_t PendingOperator = ' ';  // the key that ended the first number
   std::uint8_t Command = ' ';          // the key that ended the second number
   bool CalcKeyExtended = false;
-  bool LeaveCalculator = false;  // Esc ended a number entry
-  bool ErrorFlag = false;        // the last operation failed
-  std::uint8_t Decimals = 2;     // 2 or 10
+  bool LeaveCalculator = false;            // Esc ended a number entry
+  bool ErrorFlag = false;                  // the last operation failed
+  std::uint8_t Decimals = kShortDecimals;  // or kLongDecimals
 };
 
 CalculatorState calc;
@@ -40,8 +40,6 @@ constexpr std::uint8_t kDividerOffset = 17;
 constexpr int kTapeCols = 16;
 constexpr int kTapeRows = 11;
 constexpr int kFieldLen = 12;
-constexpr std::uint8_t kShortDecimals = 2;
-constexpr std::uint8_t kLongDecimals = 10;
 
 constexpr std::array<std::string_view, 5> kHelpLines = {
     "                    1 2 3 4 5 6 7 8 9 0",
@@ -52,17 +50,31 @@ constexpr std::array<std::string_view, 5> kHelpLines = {
 };
 constexpr std::string_view kErrorLine = "       Error";
 
-// The keys that end a number: Enter, Esc, "=", the operators and clear, and F1 to F7
-// and F9.
-constexpr std::string_view kEndChars = "\r\x1b=+-*/%Cc";
-constexpr std::array<char, 8> kEndScans = {
-    static_cast<char>(Scan::F1), static_cast<char>(Scan::F2), static_cast<char>(Scan::F3),
-    static_cast<char>(Scan::F4), static_cast<char>(Scan::F5), static_cast<char>(Scan::F6),
-    static_cast<char>(Scan::F7), static_cast<char>(Scan::F9)};
+// The function keys and their operations.
+struct FunctionKey {
+  std::uint8_t scan;
+  CalcFunction function;
+};
+constexpr std::array<FunctionKey, 8> kFunctionKeys = {{
+    {Scan::F1, CalcFunction::ChangeSign},
+    {Scan::F2, CalcFunction::Reciprocal},
+    {Scan::F3, CalcFunction::SquareRoot},
+    {Scan::F4, CalcFunction::MemoryIn},
+    {Scan::F5, CalcFunction::MemoryPlus},
+    {Scan::F6, CalcFunction::MemoryRecall},
+    {Scan::F7, CalcFunction::Square},
+    {Scan::F9, CalcFunction::SwitchDecimals},
+}};
 
-bool TooLarge(double r) {
-  return r != 0 && (!IsFiniteReal(r) || std::log(std::fabs(r)) > MagnitudeLimit);
-}
+// The keys that end a number: Enter, Esc, "=", the operators and clear, and the
+// function keys.
+constexpr std::string_view kEndChars = "\r\x1b=+-*/%Cc";
+constexpr std::array<char, kFunctionKeys.size()> kEndScans = [] {
+  std::array<char, kFunctionKeys.size()> scans{};
+  for (std::size_t i = 0; i < scans.size(); ++i)
+    scans[i] = static_cast<char>(kFunctionKeys[i].scan);
+  return scans;
+}();
 
 NumberFieldRules CalcFieldRules(int MaxLen) {
   NumberFieldRules rules;
@@ -110,54 +122,23 @@ void WriteFunctionError() {
   WriteLine("Error");
 }
 
+// A failed operation leaves the accumulator and sets the error flag.
 void ApplyOperator(std::uint8_t op) {
-  double& A = calc.Accumulator;
-  const double E = calc.EntryValue;
-  double r = 0;
-  switch (op) {
-    case '+':
-      r = A + E;
-      if (TooLarge(r)) {
-        calc.ErrorFlag = true;
-      } else {
-        A = r;
-      }
-      break;
-    case '-':
-    case '*':
-      r = op == '-' ? A - E : A * E;
-      if (A != 0 && E != 0 && TooLarge(r)) {
-        calc.ErrorFlag = true;
-      } else {
-        A = r;
-      }
-      break;
-    case '/':
-      if (E == 0) {
-        calc.ErrorFlag = true;
-        break;
-      }
-      r = A / E;
-      if (TooLarge(r)) {
-        calc.ErrorFlag = true;
-      } else {
-        A = r;
-      }
-      break;
-    default:
-      break;
+  const std::optional<double> result = OperatorResult(op, calc.Accumulator, calc.EntryValue);
+  if (result) {
+    calc.Accumulator = *result;
+  } else {
+    calc.ErrorFlag = true;
   }
 }
 
 // A plus or minus E percent of A; the percentage is written on the tape when the
 // sum could be shown.
 void ApplyPercent(bool adding) {
-  double& A = calc.Accumulator;
-  calc.ErrorFlag = false;
-  const double saved = A;
-  const double p = A * calc.EntryValue / 100;
-  if ((A == 0 && p == 0) || std::log(std::fabs(A) + std::fabs(p)) < MagnitudeLimit) {
-    TextLine text = FormatAmount(p, kFieldLen, calc.Decimals);
+  const PercentOutcome outcome = PercentResult(calc.Accumulator, calc.EntryValue, adding);
+  calc.ErrorFlag = !outcome.Result;
+  if (outcome.AmountShown) {
+    TextLine text = FormatAmount(outcome.Amount, kFieldLen, calc.Decimals);
     if (calc.Decimals != kShortDecimals) {
       const std::size_t length = text.size();
       DropTrailingZeros(text);
@@ -165,57 +146,24 @@ void ApplyPercent(bool adding) {
     }
     WriteTapeLine(text);
   }
-  A = adding ? A + p : A - p;
-  if (TooLarge(A)) {
-    A = saved;
-    calc.ErrorFlag = true;
-  }
+  if (outcome.Result) calc.Accumulator = *outcome.Result;
 }
 
+// The function key's operation on X, the memory and the decimals; one that fails
+// writes "Error" on the tape and changes nothing.
 void ApplyFunctionKey(double& X, std::uint8_t key) {
-  switch (key) {
-    case Scan::F1:
-      X = -X;
-      break;
-    case Scan::F2:
-      // A reciprocal beyond the limit fails like any other result too large.
-      if (X != 0) {
-        if (TooLarge(1 / X)) {
-          WriteFunctionError();
-        } else {
-          X = 1 / X;
-        }
-      }
-      break;
-    case Scan::F3:
-      if (X > 0) {
-        X = std::sqrt(X);
-      } else {
-        WriteFunctionError();
-      }
-      break;
-    case Scan::F4:
-      calc.Memory = X;
-      break;
-    case Scan::F5:
-      // So is a memory sum beyond the limit.
-      if (TooLarge(calc.Memory + X)) {
-        WriteFunctionError();
-      } else {
-        calc.Memory += X;
-      }
-      break;
-    case Scan::F6:
-      X = calc.Memory;
-      break;
-    case Scan::F7:
-      if (X != 0 && std::log(X * X) < MagnitudeLimit) X = Power(std::fabs(X), 2);
-      break;
-    case Scan::F9:
-      calc.Decimals = calc.Decimals > kShortDecimals ? kShortDecimals : kLongDecimals;
-      break;
-    default:
-      break;
+  for (const FunctionKey& functionKey : kFunctionKeys) {
+    if (functionKey.scan != key) continue;
+    const std::optional<CalcRegisters> result =
+        FunctionResult(functionKey.function, {X, calc.Memory, calc.Decimals});
+    if (!result) {
+      WriteFunctionError();
+      return;
+    }
+    X = result->X;
+    calc.Memory = result->Memory;
+    calc.Decimals = result->Decimals;
+    return;
   }
 }
 
@@ -316,12 +264,14 @@ void EnterCalcNumber(double& Value, bool& Extended, bool& Escaped, std::uint8_t&
   NumberField field = OpenNumberField(CalcFieldRules(MaxLen), CalcFieldText(Value));
   std::uint8_t key = 0;
   bool extended = false;
+  SetClockShown(true);
   while (!field.done) {
     while (!ReadKeyPress(key, extended)) {
       WriteWindowTitle(kBottomLine, kCentred, TimeText());
     }
     NumberFieldKey(field, key, extended);
   }
+  SetClockShown(false);
   Key = field.lastKey;
   Extended = field.extended;
   Escaped = field.escaped;

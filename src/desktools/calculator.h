@@ -1,12 +1,9 @@
 // The pop-up tape calculator: its number entry and the state it keeps between
-// openings (ShowCalculator, in desk_tools.h, runs it).
+// openings (ShowCalculator, in desk_tools.h, runs it; its arithmetic is in
+// calculator_math.h).
 #pragma once
 
 #include <cstdint>
-
-// An operation fails when the natural logarithm of its result's magnitude exceeds
-// this: results beyond about 1,000,734,000 do not fit the nine whole digits shown.
-inline constexpr double MagnitudeLimit = 20.724;
 
 // The number entry of the calculator at the cursor: digits and one ".", right-aligned
 // in MaxLen columns with commas, ended by Enter, Esc, "=", "+", "-", "*", "/", "%",

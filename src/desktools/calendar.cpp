@@ -159,6 +159,7 @@ void ShowCalendar(std::uint8_t Left, std::uint8_t Top, std::int32_t Month, std::
 
   std::uint8_t key = 0;
   bool extended = false;
+  SetClockShown(true);
   while (true) {
     while (!ReadKeyPress(key, extended)) {
       WriteClock();
@@ -201,6 +202,7 @@ void ShowCalendar(std::uint8_t Left, std::uint8_t Top, std::int32_t Month, std::
       break;
     }
   }
+  SetClockShown(false);
   CloseWindow();
   SetCursorVisible(cursorWasVisible);
 }

@@ -36,6 +36,7 @@ struct HeadlessState {
   ScreenImage exhaustedScreen;  // the screen when the program waited past the script
   std::size_t keysTaken = 0;
   HeadlessWaitHook waitHook = nullptr;
+  bool clockShown = false;
 };
 HeadlessState state;
 
@@ -346,6 +347,14 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
         return true;
     }
   }
+}
+
+// Counted time passes only as the script's waits give it, whatever the screen shows.
+void BackendClockShown(bool shown) {
+  state.clockShown = shown;
+}
+bool HeadlessClockShown() {
+  return state.clockShown;
 }
 
 void BackendBell() {

@@ -79,6 +79,9 @@ int HeadlessShellRuns();
 // that moment, taken before the run unwound.
 bool HeadlessScriptExhausted();
 const ScreenImage& HeadlessExhaustedScreen();
+// Whether the program said that a clock is on the screen: while it waits for a key,
+// the state at that wait (a run that stops there keeps it).
+bool HeadlessClockShown();
 // The screen as it was when the command interpreter last started.
 const ScreenImage& HeadlessShellScreen();
 void HeadlessSetPrinterStatus(std::uint8_t status);

@@ -13,9 +13,9 @@
 // Scan is the key's scan code. BiosReadKey and DosReadKey are in platform/keyboard.h,
 // ReadConsoleKey in platform/console.h. The two-read calls share the pending scan code,
 // so they may be mixed. A check that finds no key first shows the screen and idles
-// briefly (the terminal sleeps until input, a resize, a signal or the next whole second
-// once the screen stands still), so a loop that asks until a key comes does not spin;
-// FlushKeyboard never waits.
+// briefly (once the screen stands still the terminal sleeps until input, a resize or a
+// signal, or the next second of a clock shown), so a loop that asks until a key comes
+// does not spin; FlushKeyboard never waits.
 //
 // A new screen reads its keys with ReadKeyPress, called until it reports one: F3 and "="
 // stay apart, and no key needs a second read. PollKey serves the waits for any key and the

@@ -18,8 +18,11 @@ bool BackendIsMonochrome();
 // Shows the screen memory, cursor and border; called each time the program waits.
 void BackendPresent();
 // Delivers the next key, waiting up to waitMs for one (0: no wait). shift tells
-// whether Shift was held with it.
+// whether Shift was held with it. A backend whose screen stands still may wait
+// longer, until something comes, or while a clock is shown until its next second.
 bool BackendNextKey(BiosKey& key, bool& shift, int waitMs);
+// Whether a clock that changes each second is on the screen (SetClockShown).
+void BackendClockShown(bool shown);
 void BackendBell();
 void BackendSleep(int milliseconds);
 LocalDateTime BackendNow();

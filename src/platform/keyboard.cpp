@@ -31,6 +31,10 @@ bool BiosKeyAvailable(bool wait) {
   return true;
 }
 
+void SetClockShown(bool shown) {
+  BackendClockShown(shown);
+}
+
 BiosKey BiosReadKey() {
   while (!BiosKeyAvailable(true)) {
   }

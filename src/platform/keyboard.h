@@ -32,6 +32,11 @@ inline constexpr std::uint8_t kShiftFlagBits = 0x03;
 // screen and idles first: the backend waits up to 20 ms for input, longer once the
 // screen stands still, so polling loops stay idle.
 bool BiosKeyAvailable(bool wait = true);
+// Said by a loop that shows a clock while it waits for a key: while one is shown,
+// a check on a screen that stands still wakes when the wall clock reaches its next
+// whole second, so that the clock changes on the second; otherwise it sleeps until
+// a key, a resize or a signal comes.
+void SetClockShown(bool shown);
 // Read keystroke (int 16h, 00h): waits for a key and takes it.
 BiosKey BiosReadKey();
 // Shift flags (int 16h, 02h) as they were with the last key read: bit 0 or 1 = Shift.

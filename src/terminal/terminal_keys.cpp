@@ -24,10 +24,17 @@ using Clock = std::chrono::steady_clock;
 // is taken as the Esc key: short, since Esc is the most used key here.
 constexpr int kEscapeDelayMs = 25;
 
-std::string pending;  // bytes read from the terminal and not yet decoded
+// The deadline of a wait that ends only when input or a signal comes.
+constexpr Clock::time_point kNoDeadline = Clock::time_point::max();
 
-// Whole milliseconds to the deadline, rounded up so that a wait never ends early.
+std::string pending;  // bytes read from the terminal and not yet decoded
+bool clockShown = false;
+bool lastCheckEmpty = false;  // the last check that could wait found no key
+
+// Whole milliseconds to the deadline, rounded up so that a wait never ends early;
+// -1, for poll to wait on, when there is none.
 int MsUntil(Clock::time_point deadline) {
+  if (deadline == kNoDeadline) return -1;
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
@@ -68,20 +75,35 @@ bool WaitForRestOfSequence() {
   }
 }
 
+// How long a check that finds no key waits: waitMs while the screen is changing, so
+// that a loop that draws between its checks goes on at once. Once nothing has changed
+// since the previous empty check, it sleeps until input, a resize or a signal comes,
+// and while a clock is shown until the wall clock's next whole second, so that a
+// screen that stands still never wakes and the clock changes on the second. A loop
+// with a clock draws between its checks only the clock, so a change that follows an
+// empty check is the clock's own and the wait goes on to the next second at once.
+Clock::time_point WaitDeadline(int waitMs) {
+  if (waitMs <= 0) return Clock::now();
+  const bool idle = !ScreenChangedSinceEmptyCheck() || (clockShown && lastCheckEmpty);
+  if (!idle) return Clock::now() + std::chrono::milliseconds(waitMs);
+  return clockShown ? NextWholeSecond() : kNoDeadline;
+}
+
 }  // namespace
 
-// A check that waits and finds no key waits waitMs while the screen is changing. Once
-// nothing has changed since the previous empty check, it sleeps until input, a resize
-// or a signal comes, or the wall clock reaches its next whole second: a waiting
-// program wakes about once a second, and a clock it shows still changes on the second.
+void BackendClockShown(bool shown) {
+  clockShown = shown;
+}
+
 bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
   if (!TerminalStarted()) return false;
   HandleTerminalEvents();
-  const bool idle = waitMs > 0 && !ScreenChangedSinceEmptyCheck();
-  const auto deadline =
-      idle ? NextWholeSecond() : Clock::now() + std::chrono::milliseconds(std::max(waitMs, 0));
+  const auto deadline = WaitDeadline(waitMs);
   const auto noKey = [waitMs] {
-    if (waitMs > 0) NoteEmptyCheck();
+    if (waitMs > 0) {
+      NoteEmptyCheck();
+      lastCheckEmpty = true;
+    }
     return false;
   };
   while (true) {
@@ -103,6 +125,7 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
       if (decoded.status == DecodeStatus::Key) {
         key = decoded.key;
         shift = decoded.shift || ConsoleShiftHeld();
+        if (waitMs > 0) lastCheckEmpty = false;
         return true;
       }
       continue;

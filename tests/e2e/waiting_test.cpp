@@ -1,0 +1,95 @@
+// The real program in tmux, waiting for a key: a screen that nothing changes with the
+// time never wakes it; the calendar's clock wakes it once a second.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "e2e/main_screen.h"
+#include "e2e/tmux_session.h"
+
+namespace {
+
+using e2e::Screen;
+using e2e::ShowsMainScreen;
+using e2e::TmuxSession;
+using std::chrono::milliseconds;
+
+// How often the process has gone to sleep and been woken: its voluntary context
+// switches.
+long WakeUps(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  constexpr std::string_view kName = "voluntary_ctxt_switches:";
+  while (std::getline(status, line)) {
+    if (line.starts_with(kName)) return std::stol(line.substr(kName.size()));
+  }
+  return -1;
+}
+
+// The wake-ups over a time, once the program has had a moment to come to its wait
+// (the first check after a change waits 20 ms).
+long WakeUpsOver(pid_t pid, milliseconds time) {
+  std::this_thread::sleep_for(milliseconds(300));
+  const long before = WakeUps(pid);
+  std::this_thread::sleep_for(time);
+  return WakeUps(pid) - before;
+}
+
+bool Shows(const Screen& screen, const std::string& text) {
+  return screen.Plain().find(text) != std::string::npos;
+}
+
+// The time on the clock of the calendar opened from the main menu: row 18, from
+// column 26.
+std::u32string CalendarClock(const Screen& s) {
+  const std::u32string line = s.Row(18);
+  return line.size() >= 36 ? line.substr(25, 11) : std::u32string{};
+}
+
+TEST(Waiting, OnlyAClockWakesTheProgram) {
+  TmuxSession session;
+  ASSERT_TRUE(session.Started());
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  const pid_t program = session.ProgramPid();
+  ASSERT_GT(program, 0);
+  // Each span holds at least one whole second of the wall clock.
+  EXPECT_EQ(WakeUpsOver(program, milliseconds(1200)), 0) << "the main menu";
+
+  session.SendKeys("Enter");
+  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return Shows(s, "Present Value of the Loan"); },
+                              &screen))
+      << screen.Plain();
+  EXPECT_EQ(WakeUpsOver(program, milliseconds(1200)), 0) << "the loan form";
+
+  session.SendKeys("Escape");
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  session.SendKeys("F2");
+  ASSERT_TRUE(session.WaitFor(
+      [](const Screen& s) {
+        const std::u32string clock = CalendarClock(s);
+        return clock.size() == 11 && clock[2] == U':' && clock[5] == U':';
+      },
+      &screen))
+      << screen.Plain();
+  // Just after the clock changes, two seconds hold two of its changes.
+  const std::u32string first = CalendarClock(screen);
+  ASSERT_TRUE(session.WaitFor([&](const Screen& s) { return CalendarClock(s) != first; }, &screen))
+      << screen.Plain();
+  const long before = WakeUps(program);
+  std::this_thread::sleep_for(milliseconds(2000));
+  const long clockWakeUps = WakeUps(program) - before;
+  EXPECT_GE(clockWakeUps, 1) << "the calendar";
+  EXPECT_LE(clockWakeUps, 3) << "the calendar";
+
+  session.SendKeys("Escape");
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+}  // namespace
