@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "forms/shared_state.h"
 #include "input/amount_text.h"
 #include "loan/loan_state.h"
 
@@ -47,6 +48,20 @@ int StepToNextPayment() {
   s.YearInterest += s.InterestPart[Slot(k)];
   s.YearPrincipal += s.PrincipalPart[Slot(k)];
   return k;
+}
+
+bool StepScheduleBack(StepBack To) {
+  ScheduleState& s = Schedule();
+  const int years = To == StepBack::ToPreviousYear ? 1 : 0;
+  s.ScheduleIndex = static_cast<std::int16_t>(s.ScheduleIndex - 12 * years - StartMonth());
+  SetStartYear(StartYear() - years);
+  SetStartMonth(0);
+  if (s.SavedStartYear < StartYear()) return false;
+  s.ScheduleIndex = 0;
+  s.YearInterest = 0;
+  SetStartYear(s.SavedStartYear);
+  SetStartMonth(s.SavedStartMonth - 1);
+  return true;
 }
 
 int ScheduleGapLength(double PrincipalPart) {
