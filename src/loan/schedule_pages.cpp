@@ -50,9 +50,9 @@ int StepToNextPayment() {
   return k;
 }
 
-bool StepScheduleBack(StepBack To) {
+bool StepScheduleBack(StepBack to) {
   ScheduleState& s = Schedule();
-  const int years = To == StepBack::ToPreviousYear ? 1 : 0;
+  const int years = to == StepBack::ToPreviousYear ? 1 : 0;
   s.ScheduleIndex = static_cast<std::int16_t>(s.ScheduleIndex - 12 * years - StartMonth());
   SetStartYear(StartYear() - years);
   SetStartMonth(0);
@@ -74,9 +74,9 @@ TextLine ScheduleGap() {
       static_cast<std::size_t>(ScheduleGapLength(s.PrincipalPart[Slot(s.ScheduleIndex)])), ' ');
 }
 
-std::array<TextLine, 2> ScheduleHeadings(HeadingsFor Where) {
+std::array<TextLine, 2> ScheduleHeadings(HeadingsFor where) {
   const std::array<HeadingPieces, 2>& pieces =
-      Where == HeadingsFor::Screen ? kScreenHeadings : kReportHeadings;
+      where == HeadingsFor::Screen ? kScreenHeadings : kReportHeadings;
   const TextLine gap = ScheduleGap();
   return {HeadingLine(pieces[0], gap), HeadingLine(pieces[1], gap)};
 }
