@@ -10,8 +10,8 @@
 namespace {
 
 // The heading lines' texts around their two gaps, screen and report side by side.
-// They differ by design: the report starts in column 1 and spaces its headings to end
-// over their amounts, the screen starts in column 4 with its own spacing.
+// They differ by design: the report's start in column 1 and end over the first and
+// last amounts of the payment lines, the screen's start in column 4.
 using HeadingPieces = std::array<std::string_view, 3>;
 constexpr std::array<HeadingPieces, 2> kScreenHeadings = {{
     {"Month/         Principal     ", "Prinicpal", "      Interest"},
