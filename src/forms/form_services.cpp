@@ -91,8 +91,8 @@ bool AnswerDeskKey(const FormDesk& Desk, KeyPress Key, MonthYear CalendarDate) {
   }
 }
 
-void WriteFormKeys(int Row) {
-  GotoXY(1, Row);
+void WriteFormKeys(int row) {
+  GotoXY(1, row);
   WriteText("     F1/=           F2           F3          F5        F10           ESC     ");
   // "───" is the single frame line (code 196).
   WriteWindowTitle(kBottomLine, kCentred,

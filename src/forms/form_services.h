@@ -61,9 +61,9 @@ bool AskNoYes(bool Preset, std::uint8_t& LastKey, bool& QuitRequested);
 // true when the key was one of them. Any other key is left to the caller.
 bool AnswerDeskKey(const FormDesk& Desk, KeyPress Key, MonthYear CalendarDate);
 
-// The key line at window row Row and the legend in the bottom frame, as the loan and
+// The key line at the window row given and the legend in the bottom frame, as the loan and
 // the cash-flow forms (single-line frames) show them.
-void WriteFormKeys(int Row);
+void WriteFormKeys(int row);
 
 // The highlight colours on, the blink bit set, Text written at the cursor, the blink
 // bit cleared again. The highlight stays on: the caller turns it off when it is done.

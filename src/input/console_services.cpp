@@ -59,7 +59,7 @@ void SetCursorVisible(bool On) {
   if (!On) {
     SetBiosCursorShape(kCursorHiddenBit);
   } else {
-    SetBiosCursorShape(IsMonochrome() ? kMonoCursorShape : kColourCursorShape);
+    SetBiosCursorShape(IsMonochrome() ? kMonoCursorShape : kColorCursorShape);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "input/number_field.h"
 #include "loan/loan_results.h"
 #include "loan/loan_state.h"
+#include "loan/loan_texts.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "screen/message_box.h"
@@ -19,38 +20,6 @@ namespace {
 constexpr int kEditableLines = kStartYearLine;
 constexpr std::int32_t kMostMonths = 360;
 constexpr std::int32_t kMostYears = 30;
-
-const TextBlock LoanHelpText = {
-    " Help ",
-    " Press Any Key To Continue ",
-    "       This screen allows you to solve for any of 4 unknowns involved in",
-    "  making a loan.   The four variables are:",
-    "",
-    "         Present Value       This is the amount of the loan.",
-    "",
-    "         Interest Rate       The Annual Percentage Rate ",
-    "",
-    "         Term of the Loan    This is the length of time the loan is",
-    "                             for.  It may be specified in months or",
-    "                             years.",
-    "",
-    "         Payment Amount      The amount that must be paid each month",
-    "                             to end the loan in the specified term.",
-    "",
-    "       To solve for any one of the variables the other three must",
-    "  be known.  To solve for an unknown, fill in the three known variables,",
-    "  move the cursor to the line for the unknown value and press function",
-    "  key F1 or the = sign.  The calculated value will then be displayed.",
-};
-
-const TextBlock TermLimitText = {
-    " Error ",
-    "Any Key To Continue",
-    "The Number Of Payments may not be",
-    "greater than 30 years or 360 monthly",
-    "Payments.  Please enter a smaller",
-    "value.",
-};
 
 // The loan form's calendar, calculator and help box.
 const FormDesk kLoanDesk = {15, 2, 15, 11, &LoanHelpText, 2, 2, 22, 78, 20};

@@ -32,8 +32,8 @@ inline constexpr std::array<std::string_view, 9> LoanLabels = {
     "Display Amortization Table?                  : No  Yes",
     "Total Interest                               :",
 };
-constexpr std::string_view LoanLabel(int Line) {
-  return LoanLabels[static_cast<std::size_t>(Line - 1)];
+constexpr std::string_view LoanLabel(int line) {
+  return LoanLabels[static_cast<std::size_t>(line - 1)];
 }
 
 // The nine labels from the cursor down, their rows recorded, and the start month and

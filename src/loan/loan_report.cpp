@@ -22,21 +22,6 @@ void WriteLines(const std::vector<TextLine>& lines) {
   }
 }
 
-// The schedule's page back at its first payment: ScheduleIndex before it, the
-// month before its month. StartMonth and StartYear hold the month of the page's
-// last payment.
-void GoToStartOfPage() {
-  ScheduleState& s = Schedule();
-  s.ScheduleIndex = static_cast<std::int16_t>(s.ScheduleIndex - StartMonth());
-  SetStartMonth(0);
-  if (s.SavedStartYear >= StartYear()) {  // the first page
-    s.ScheduleIndex = 0;
-    s.YearInterest = 0;
-    SetStartYear(s.SavedStartYear);
-    SetStartMonth(s.SavedStartMonth - 1);
-  }
-}
-
 void WriteScheduleLegend() {
   FlushKeyboard();
   ClearTitleLine(kBottomLine);
@@ -69,7 +54,7 @@ void PrintSchedulePage() {
     if (!form.QuitRequested) AskOutputDevice();
   }
   if (!form.QuitRequested) {
-    GoToStartOfPage();
+    StepScheduleBack(StepBack::ToStartOfPage);
     if (session.ToPrinter) session.ReportAborted = !PrinterReady();
     // Not ready: nothing is written and the page on screen is shown again.
     if (session.ReportAborted) return;

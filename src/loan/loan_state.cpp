@@ -15,8 +15,8 @@ LoanTerms& Loan() {
 LoanForm& LoanFormState() {
   return loanForm;
 }
-int LoanLineRow(int Line) {
-  return loanForm.LineRow[static_cast<std::size_t>(Line - 1)];
+int LoanLineRow(int line) {
+  return loanForm.LineRow[static_cast<std::size_t>(line - 1)];
 }
 ScheduleState& Schedule() {
   return schedule;

@@ -32,8 +32,8 @@ struct LoanForm {
   TextLine LoanPurpose;
 };
 LoanForm& LoanFormState();
-// The window row of form line Line (1..9).
-int LoanLineRow(int Line);
+// The window row of form line 1..9.
+int LoanLineRow(int line);
 
 // The working state of one schedule screen.
 inline constexpr int kMaxPayments = 360;

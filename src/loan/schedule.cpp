@@ -21,18 +21,27 @@ constexpr int kPrincipalColumn = 35;
 // Back to the start of the previous calendar year; from the first two pages back to
 // the first page, with a beep.
 void PreviousScheduleYear() {
-  ScheduleState& s = Schedule();
-  s.ScheduleIndex = static_cast<std::int16_t>(s.ScheduleIndex - 12 - StartMonth());
-  SetStartYear(StartYear() - 1);
-  SetStartMonth(0);
-  if (s.SavedStartYear >= StartYear()) {
-    s.ScheduleIndex = 0;
-    WarningBeep();
-    s.YearInterest = 0;
-    SetStartYear(s.SavedStartYear);
-    SetStartMonth(s.SavedStartMonth - 1);
-  }
+  if (StepScheduleBack(StepBack::ToPreviousYear)) WarningBeep();
 }
+
+// The start date saved as the schedule's SavedStartMonth and SavedStartYear while
+// the screen pages through the months, and put back however the screen is left.
+class StartDateGuard {
+ public:
+  StartDateGuard() {
+    ScheduleState& s = Schedule();
+    s.SavedStartMonth = static_cast<std::int16_t>(StartMonth());
+    s.SavedStartYear = static_cast<std::int16_t>(StartYear());
+  }
+  ~StartDateGuard() {
+    SetStartMonth(Schedule().SavedStartMonth);
+    SetStartYear(Schedule().SavedStartYear);
+  }
+  StartDateGuard(const StartDateGuard&) = delete;
+  StartDateGuard& operator=(const StartDateGuard&) = delete;
+  StartDateGuard(StartDateGuard&&) = delete;
+  StartDateGuard& operator=(StartDateGuard&&) = delete;
+};
 
 // Clears the window and writes the two heading lines; the cursor is left at row 3.
 void DrawScheduleHeadings() {
@@ -88,8 +97,7 @@ void ShowSchedule(double Amount, double Payment, double AnnualRate, std::int16_t
 
   ClearWindow();
   s.ScheduleIndex = 1;
-  s.SavedStartMonth = static_cast<std::int16_t>(StartMonth());
-  s.SavedStartYear = static_cast<std::int16_t>(StartYear());
+  const StartDateGuard startDate;
   DrawScheduleHeadings();
   s.YearInterest = 0;
   s.YearPrincipal = 0;
@@ -112,8 +120,6 @@ void ShowSchedule(double Amount, double Payment, double AnnualRate, std::int16_t
       }
       if (key == Char::Esc) {
         EndReportSession();
-        SetStartMonth(s.SavedStartMonth);
-        SetStartYear(s.SavedStartYear);
         CloseWindow();
         SetCursorVisible(cursorWasVisible);
         FlushKeyboard();

@@ -3,14 +3,15 @@
 #include <cstddef>
 #include <string>
 
+#include "forms/shared_state.h"
 #include "input/amount_text.h"
 #include "loan/loan_state.h"
 
 namespace {
 
 // The heading lines' texts around their two gaps, screen and report side by side.
-// They differ by design: the report starts in column 1 and spaces its headings to end
-// over their amounts, the screen starts in column 4 with its own spacing.
+// They differ by design: the report's start in column 1 and end over the first and
+// last amounts of the payment lines, the screen's start in column 4.
 using HeadingPieces = std::array<std::string_view, 3>;
 constexpr std::array<HeadingPieces, 2> kScreenHeadings = {{
     {"Month/         Principal     ", "Prinicpal", "      Interest"},
@@ -49,6 +50,20 @@ int StepToNextPayment() {
   return k;
 }
 
+bool StepScheduleBack(StepBack to) {
+  ScheduleState& s = Schedule();
+  const int years = to == StepBack::ToPreviousYear ? 1 : 0;
+  s.ScheduleIndex = static_cast<std::int16_t>(s.ScheduleIndex - 12 * years - StartMonth());
+  SetStartYear(StartYear() - years);
+  SetStartMonth(0);
+  if (s.SavedStartYear < StartYear()) return false;
+  s.ScheduleIndex = 0;
+  s.YearInterest = 0;
+  SetStartYear(s.SavedStartYear);
+  SetStartMonth(s.SavedStartMonth - 1);
+  return true;
+}
+
 int ScheduleGapLength(double PrincipalPart) {
   return static_cast<int>(FixedPointText(PrincipalPart, 9, 2).size() / 4);
 }
@@ -59,9 +74,9 @@ TextLine ScheduleGap() {
       static_cast<std::size_t>(ScheduleGapLength(s.PrincipalPart[Slot(s.ScheduleIndex)])), ' ');
 }
 
-std::array<TextLine, 2> ScheduleHeadings(HeadingsFor Where) {
+std::array<TextLine, 2> ScheduleHeadings(HeadingsFor where) {
   const std::array<HeadingPieces, 2>& pieces =
-      Where == HeadingsFor::Screen ? kScreenHeadings : kReportHeadings;
+      where == HeadingsFor::Screen ? kScreenHeadings : kReportHeadings;
   const TextLine gap = ScheduleGap();
   return {HeadingLine(pieces[0], gap), HeadingLine(pieces[1], gap)};
 }

@@ -24,6 +24,14 @@ void NextMonth(std::int32_t& Month, std::int32_t& Year);
 // YearInterest and YearPrincipal; returns its number.
 int StepToNextPayment();
 
+// The schedule state back to just before the first payment of a page: ScheduleIndex
+// before it, StartMonth the month before its month (0 for January), the year sums
+// as they are. StartMonth and StartYear hold the month of the last payment on screen;
+// the page is the one on screen, or the calendar year before it. A page before the
+// first is the first page, with YearInterest at 0; true when the step lands there.
+enum class StepBack : std::uint8_t { ToStartOfPage, ToPreviousYear };
+bool StepScheduleBack(StepBack to);
+
 // The blanks between the headings' columns: a quarter (rounded down) of the length
 // of PrincipalPart in fixed point with two decimals in at least 9 characters.
 int ScheduleGapLength(double PrincipalPart);
@@ -34,7 +42,7 @@ TextLine ScheduleGap();
 // The two heading lines, with the gap of the schedule as it stands: the screen
 // writes them from its column 4, the report from column 1.
 enum class HeadingsFor : std::uint8_t { Screen, Report };
-std::array<TextLine, 2> ScheduleHeadings(HeadingsFor Where);
+std::array<TextLine, 2> ScheduleHeadings(HeadingsFor where);
 
 // Payment k's line (k from 1): the month's name, the year, then its remaining
 // principal, principal part and interest part as amounts.

@@ -9,8 +9,8 @@ namespace {
 struct ConsoleState {
   int left = 1, top = 1, right = kScreenCols, bottom = kScreenRows;
   std::uint8_t attr = 0x07;
-  bool breakCheck = true;
-  bool snowCheck = false;
+  bool breakCheck = true;  // kept because the emulated PC has it: Ctrl+Break is not read
+  bool snowCheck = false;  // kept because the emulated PC has it: no retrace to wait for
 };
 ConsoleState con;
 

@@ -29,6 +29,7 @@ void SetTextAttr(std::uint8_t attr);
 void WriteText(std::string_view text);
 void WriteLine(std::string_view text = {});  // text, then carriage return and line feed
 
+// Kept because the emulated PC's console has them; nothing here acts on either flag.
 void SetBreakCheck(bool on);
 bool BreakCheck();
 void SetConsoleSnowCheck(bool on);

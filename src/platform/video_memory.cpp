@@ -7,10 +7,10 @@ namespace {
 std::array<std::uint8_t, kScreenBytes> screen{};
 
 struct BiosVideoData {
-  std::uint8_t mode = kColourTextMode;
+  std::uint8_t mode = kColorTextMode;
   std::uint8_t cursorRow = 0;
   std::uint8_t cursorCol = 0;
-  std::uint16_t cursorShape = kColourCursorShape;
+  std::uint16_t cursorShape = kColorCursorShape;
   std::uint8_t border = 0;
 };
 BiosVideoData bios;
@@ -91,6 +91,6 @@ void ResetVideoMemory(bool monochrome) {
     screen[i + 1] = 0x07;
   }
   bios = BiosVideoData{};
-  bios.mode = monochrome ? kMonoTextMode : kColourTextMode;
-  bios.cursorShape = monochrome ? kMonoCursorShape : kColourCursorShape;
+  bios.mode = monochrome ? kMonoTextMode : kColorTextMode;
+  bios.cursorShape = monochrome ? kMonoCursorShape : kColorCursorShape;
 }

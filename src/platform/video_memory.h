@@ -8,12 +8,12 @@ inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenCols = 80;
 inline constexpr std::size_t kScreenBytes = std::size_t{kScreenRows} * kScreenCols * 2;
 
-inline constexpr std::uint8_t kColourTextMode = 3;
+inline constexpr std::uint8_t kColorTextMode = 3;
 inline constexpr std::uint8_t kMonoTextMode = 7;
 
 // Cursor shapes: start line in the high byte, end line in the low byte; bit 5 of the
 // start line hides the cursor.
-inline constexpr std::uint16_t kColourCursorShape = 0x0607;
+inline constexpr std::uint16_t kColorCursorShape = 0x0607;
 inline constexpr std::uint16_t kMonoCursorShape = 0x0B0C;
 inline constexpr std::uint16_t kCursorHiddenBit = 0x2000;
 

@@ -5,19 +5,20 @@
 namespace {
 
 struct VideoState {
-  std::uint16_t ScreenSegment = kColourSegment;
-  bool SnowCheck = false;
+  std::uint16_t ScreenSegment = kColorSegment;
+  bool SnowCheck = false;  // kept because the emulated PC has it: always false here
   std::uint8_t ScreenRows = kScreenRows;
   std::uint8_t ScreenCols = kScreenCols;
   std::uint8_t MachineModel = 0;
   std::uint8_t MachineSubmodel = 0;
-  std::uint8_t AdapterCode = 0;
+  std::uint8_t AdapterCode = 0;  // kept because the emulated PC has it: a VGA's code
 };
 VideoState video;
 
-// Display-combination codes of the displays found here.
+// Display-combination codes of the displays found here, kept because the emulated PC
+// reports them.
 constexpr std::uint8_t kVgaMonochrome = 7;
-constexpr std::uint8_t kVgaColour = 8;
+constexpr std::uint8_t kVgaColor = 8;
 
 // Screen memory holds this many cells; no write ever goes outside them.
 constexpr long kCellCount = long{kScreenRows} * kScreenCols;
@@ -85,8 +86,8 @@ void DetectVideo() {
   // The display answers the display-combination query as a VGA: monochrome in mode 7,
   // colour otherwise. A VGA has no snow and reports its row count in the BIOS data.
   const bool mono = BiosVideoMode() == kMonoTextMode;
-  v.ScreenSegment = mono ? kMonoSegment : kColourSegment;
-  v.AdapterCode = mono ? kVgaMonochrome : kVgaColour;
+  v.ScreenSegment = mono ? kMonoSegment : kColorSegment;
+  v.AdapterCode = mono ? kVgaMonochrome : kVgaColor;
   v.SnowCheck = false;
   v.ScreenCols = BiosColumns();
   v.ScreenRows = static_cast<std::uint8_t>(BiosRowsLessOne() + 1);

@@ -12,7 +12,7 @@
 inline constexpr std::uint16_t kKeepAttributes = 0xFFFF;
 
 inline constexpr std::uint16_t kMonoSegment = 0xB000;
-inline constexpr std::uint16_t kColourSegment = 0xB800;
+inline constexpr std::uint16_t kColorSegment = 0xB800;
 
 // Fills the video state from the display and the BIOS data; run once at start-up.
 void DetectVideo();

@@ -7,6 +7,33 @@
 
 namespace {
 
+TEST(ConsoleServicesTest, TheWaitsReturnTheNextKeyAfterAPause) {
+  struct Case {
+    const char* script;
+    std::uint8_t key;
+    bool extended;      // WaitKeyPress
+    std::uint8_t code;  // WaitPolledKey: an extended key's scan code
+  };
+  const Case cases[] = {
+      {"{Wait 500}a", 'a', false, 'a'},
+      {"{Wait 500}=", '=', false, '='},
+      {"{Wait 500}{F3}", 61, true, 61},
+      {"{Wait 500}{Down}", 80, true, 80},
+  };
+  for (const Case& c : cases) {
+    HeadlessReset();
+    HeadlessQueueKeys(c.script);
+    std::uint8_t key = 0;
+    bool extended = !c.extended;
+    WaitKeyPress(key, extended);
+    EXPECT_EQ(key, c.key) << c.script;
+    EXPECT_EQ(extended, c.extended) << c.script;
+    HeadlessReset();
+    HeadlessQueueKeys(c.script);
+    EXPECT_EQ(WaitPolledKey(), c.code) << c.script;
+  }
+}
+
 TEST(ConsoleServicesTest, HighlightSwapsTheCapturedColours) {
   struct Case {
     std::uint8_t normal, highlight;

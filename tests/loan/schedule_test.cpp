@@ -9,6 +9,8 @@
 
 #include "forms/shared_state.h"
 #include "harness/harness.h"
+#include "headless/headless.h"
+#include "loan/loan_report_fixture.h"
 #include "loan/loan_state.h"
 
 namespace {
@@ -158,6 +160,41 @@ TEST(LoanScheduleTest, EscRestoresTheStartDateAndTheForm) {
   EXPECT_EQ(form.cursorRow, 6);  // back on the payment line
   EXPECT_TRUE(form.cursorShown);
   EXPECT_EQ(run.Screen().cursorRow, 7);
+}
+
+TEST(LoanScheduleTest, TheStartDateComesBackHoweverTheScreenIsLeft) {
+  struct Case {
+    const char* name;
+    std::string keys;
+    std::int16_t months;
+    bool left;  // the screen returned; otherwise the run stopped while it waited
+  };
+  // From March 1990: pages of 10, 12, 12 and 2 payments. {Snap} stands where the output
+  // error box waits.
+  const Case cases[] = {
+      {"Esc on the first page", "{Esc}", 36, true},
+      {"Esc on the third page", "  {Esc}", 36, true},
+      {"Esc after a year back", "  {Up}{Esc}", 36, true},
+      {"Esc on the last page after a P", "   P{Esc}{Esc}", 36, true},
+      {"Esc after an output error box", "  P{Enter} {Enter}sub{Enter}{Snap}x{Esc}", 36, true},
+      {"an error box as the report ends on Esc", "  P{Enter}{Enter}{Esc}{Snap}x", 36, true},
+      {"a schedule without payments", "", 0, true},
+      {"the run stopping on the third page", "  ", 36, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScheduleRun run;
+    std::filesystem::create_directory(run.Dir() / "SUB");
+    if (c.keys.ends_with("{Esc}{Snap}x")) HeadlessFailNextPrintJobEnd();
+    run.Run(c.keys, {10000, 332.14, 12, c.months, 3, 1990});
+    EXPECT_EQ(run.Left(), c.left);
+    if (c.keys.find("{Snap}") != std::string::npos) {
+      ASSERT_EQ(run.SnapCount(), 1u);
+      EXPECT_TRUE(ShowsText(run.Snap(0), " Press Any Key To Abort "));
+    }
+    EXPECT_EQ(StartMonth(), 3);
+    EXPECT_EQ(StartYear(), 1990);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "loan/loan_texts.h"
+
+const TextBlock LoanHelpText = {
+    " Help ",
+    " Press Any Key To Continue ",
+    "       This screen allows you to solve for any of 4 unknowns involved in",
+    "  making a loan.   The four variables are:",
+    "",
+    "         Present Value       This is the amount of the loan.",
+    "",
+    "         Interest Rate       The Annual Percentage Rate ",
+    "",
+    "         Term of the Loan    This is the length of time the loan is",
+    "                             for.  It may be specified in months or",
+    "                             years.",
+    "",
+    "         Payment Amount      The amount that must be paid each month",
+    "                             to end the loan in the specified term.",
+    "",
+    "       To solve for any one of the variables the other three must",
+    "  be known.  To solve for an unknown, fill in the three known variables,",
+    "  move the cursor to the line for the unknown value and press function",
+    "  key F1 or the = sign.  The calculated value will then be displayed.",
+};
+
+const TextBlock TermLimitText = {
+    " Error ",
+    "Any Key To Continue",
+    "The Number Of Payments may not be",
+    "greater than 30 years or 360 monthly",
+    "Payments.  Please enter a smaller",
+    "value.",
+};
+
+const TextBlock PaymentInputsText = {
+    " Error ",
+    " Press Any Key To Continue ",
+    "To Calculate the Payment the Following",
+    "fields must be filled in:",
+    " ",
+    "             Present Value",
+    "             Interest Rate",
+    "             # of Payments",
+    "",
+    "Present Value must be $1.00 or more",
+    "Interest Rate must be between .1% and 50%",
+    "# of Payments must be between 1-360.",
+};
+
+const TextBlock TermInputsText = {
+    " Error ",
+    " Press Any Key To Continue ",
+    "To Calculate the # of Payments the ",
+    "following fields must be filled in:",
+    " ",
+    "             Present Value",
+    "             Interest Rate",
+    "             Amount of Payment",
+    "",
+    "Present Value must be $1.00 or more",
+    "Interest Rate must be between .1% and 50%",
+    "Amount of payment must be more than",
+    "the interest charge.",
+};
+
+const TextBlock RateInputsText = {
+    " Error ",
+    " Press Any Key To Continue ",
+    "To Calculate the Interest Rate the    ",
+    "following fields must be filled in:",
+    " ",
+    "             Present Value",
+    "             # of Payments",
+    "             Payment Amount",
+    "",
+    "Present Value must be more than $1.00",
+    "# of Payments must be between 1-360",
+    "Payment Amount must be more than $1.00",
+    "and less than $41,666,683.90",
+};
+
+const TextBlock PresentValueInputsText = {
+    " Error ",
+    " Press Any Key To Continue ",
+    "To Calculate the Present Value the    ",
+    "following fields must be filled in:",
+    " ",
+    "             Interest Rate",
+    "             # of Payments",
+    "             Payment Amount",
+    "",
+    "Interest Rate must be between .1% and 50%",
+    "# of Payments must be between 1-360",
+    "Payment Amount must be more than $1.00",
+    "and less than $41,666,683.90",
+};
+
+const TextBlock RateResultText = {
+    " Error ",
+    " Press Any Key To Continue ",
+    "The calculated interest rate",
+    "for the terms specified is",
+    "",  // filled in before the box is shown
+};
