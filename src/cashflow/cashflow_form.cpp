@@ -22,3 +22,9 @@ NumberFieldRules CashFlowFieldRules(bool IsReal, bool WithCommas, int MaxLen) {
   rules.align = FieldAlign::Right;
   return rules;
 }
+
+void EditCashFlowField(double& RealValue, std::int32_t& LongValue, bool& Extended, bool& Escaped,
+                       std::uint8_t& LastKey, bool IsReal, bool WithCommas, int MaxLen) {
+  EditNumberFieldWith(CashFlowFieldRules(IsReal, WithCommas, MaxLen), RealValue, LongValue,
+                      Extended, Escaped, LastKey, IsReal, WithCommas);
+}

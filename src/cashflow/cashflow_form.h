@@ -27,3 +27,8 @@ CashFlowForm& CashFlowFormState();
 // form-field rules with "-" accepted once in a real field and the text right-aligned
 // to end in column MaxLen.
 NumberFieldRules CashFlowFieldRules(bool IsReal, bool WithCommas, int MaxLen);
+
+// EditNumberField under CashFlowFieldRules, with the same parameters. The form's rows
+// call the real and whole-number editors under those rules directly.
+void EditCashFlowField(double& RealValue, std::int32_t& LongValue, bool& Extended, bool& Escaped,
+                       std::uint8_t& LastKey, bool IsReal, bool WithCommas, int MaxLen);
