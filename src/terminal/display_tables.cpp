@@ -7,7 +7,7 @@
 namespace {
 
 // PC order: black, blue, green, cyan, red, magenta, brown, light gray.
-constexpr std::array<int, 8> kTerminalColours = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr std::array<int, 8> kTerminalColors = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The brightness rank of each dark PC colour, by the luma of the colour display's
 // colours: black, blue, red, magenta, green, brown, cyan, light gray.
@@ -62,9 +62,9 @@ constexpr std::array<char, 256> kLineDrawing = [] {
 
 }  // namespace
 
-int TerminalColour(int pcColour) {
-  const int base = kTerminalColours[static_cast<std::size_t>(pcColour & 7)];
-  return (pcColour & 8) != 0 ? base + 8 : base;
+int TerminalColor(int pcColor) {
+  const int base = kTerminalColors[static_cast<std::size_t>(pcColor & 7)];
+  return (pcColor & 8) != 0 ? base + 8 : base;
 }
 
 MonoLook MonoLookOf(std::uint8_t attr) {

@@ -7,7 +7,7 @@
 
 // The terminal colour number (ncurses and ANSI order) of a PC colour 0-15: the dark
 // eight keep 0-7, the bright eight are 8-15.
-int TerminalColour(int pcColour);
+int TerminalColor(int pcColor);
 
 // The look of an attribute on the monochrome display. A background brighter than
 // the foreground is reverse video (a bright foreground counts as its dark colour);

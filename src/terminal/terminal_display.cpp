@@ -63,7 +63,7 @@ short PairOf(int fg, int bg) {
   return static_cast<short>(display.pairBase + bg * 8 + (fg & 7));
 }
 
-void SetUpColours() {
+void SetUpColors() {
   const bool usable = !display.monochrome && COLORS >= 8 && COLOR_PAIRS >= 64;
   if (!usable) {
     display.monochrome = true;
@@ -74,13 +74,13 @@ void SetUpColours() {
     display.palette = Palette::Sixteen;
     for (int bg = 0; bg < 8; ++bg) {
       for (int fg = 0; fg < 16; ++fg) {
-        init_pair(PairOf(fg, bg), static_cast<short>(TerminalColour(fg)),
-                  static_cast<short>(TerminalColour(bg)));
+        init_pair(PairOf(fg, bg), static_cast<short>(TerminalColor(fg)),
+                  static_cast<short>(TerminalColor(bg)));
       }
     }
     for (int b = 8; b < 16; ++b) {  // bright border colours
       init_pair(static_cast<short>(kBrightBorderPairs + b - 8), 0,
-                static_cast<short>(TerminalColour(b)));
+                static_cast<short>(TerminalColor(b)));
     }
     return;
   }
@@ -92,8 +92,8 @@ void SetUpColours() {
     for (int fg = 0; fg < 8; ++fg) {
       const short pair = PairOf(fg, bg);
       if (pair > 0) {
-        init_pair(pair, static_cast<short>(TerminalColour(fg)),
-                  static_cast<short>(TerminalColour(bg)));
+        init_pair(pair, static_cast<short>(TerminalColor(fg)),
+                  static_cast<short>(TerminalColor(bg)));
       }
     }
   }
@@ -245,7 +245,7 @@ void StartDisplay() {
     // the default, which clears in any colour as cheaply.
     if (tigetflag("bce") <= 0) use_default_colors();
   }
-  SetUpColours();
+  SetUpColors();
   for (int attr = 0; attr < 256; ++attr) {
     display.styles[attr] = StyleOf(static_cast<std::uint8_t>(attr));
   }

@@ -14,7 +14,7 @@ TEST(DisplayTables, PcColoursInTerminalNumbering) {
   // Terminal: black, red, green, yellow, blue, magenta, cyan, white.
   constexpr std::array<int, 16> expected = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
   for (int pc = 0; pc < 16; ++pc) {
-    EXPECT_EQ(TerminalColour(pc), expected[pc]) << pc;
+    EXPECT_EQ(TerminalColor(pc), expected[pc]) << pc;
   }
 }
 
