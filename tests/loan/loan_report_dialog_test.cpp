@@ -1,19 +1,17 @@
 // The report's dialogs and its failures: every way to cancel, the overwrite
 // question, the printer not ready, and the output errors with their texts.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "kit/unprivileged.h"
 #include "loan/loan_report_fixture.h"
 
 namespace {
@@ -86,36 +84,13 @@ TEST(LoanReportDialogTest, ExistingFileBlinksAndYesReplacesIt) {
   EXPECT_EQ(run.ReadFile("OLD.TXT").rfind("Present Value of the Loan", 0), 0u);
 }
 
-// Runs check in a child process as a user without root's rights (nobody, when the test
-// runs as root): whether check held, or nothing when the child could not become one.
-std::optional<bool> AsUnprivilegedUser(const std::function<bool()>& check) {
-  constexpr uid_t kNobody = 65534;
-  constexpr int kCannotSwitch = 2;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (geteuid() == 0 &&
-        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-      _exit(kCannotSwitch);
-    }
-    _exit(check() ? 0 : 1);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-      WEXITSTATUS(status) == kCannotSwitch) {
-    return std::nullopt;
-  }
-  return WEXITSTATUS(status) == 0;
-}
-
 TEST(LoanReportDialogTest, FileThatCannotBeReadIsStillAskedAbout) {
   ScheduleRun run;
   run.WriteFile("OLD.TXT", "old");
   const auto writeOnly = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                          std::filesystem::perms::others_write;
   std::filesystem::permissions(run.Dir() / "OLD.TXT", writeOnly);
-  std::filesystem::permissions(run.Dir(), std::filesystem::perms::all);
-  const std::optional<bool> asked = AsUnprivilegedUser([&run] {
-    if (chdir("/") != 0) return false;                            // where the run comes back to
+  const std::optional<bool> asked = test_kit::AsUnprivilegedUser(run.Dir(), [&run] {
     run.Run("P{Enter} {Enter}old.txt{Enter}{Snap}{Enter}{Esc}");  // No to the question
     return run.Left() && run.SnapCount() == 1 &&
            ShowsText(run.Snap(0), "Disk File Exists!  Overwrite old file? :No  Yes");

@@ -10,9 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+
+#include "kit/unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -270,8 +273,12 @@ TEST_F(FilesTest, WriteProtectedFileIsNotReplaced) {
   const std::array<std::uint8_t, 4> bytes = {30, 3, 79, 1};
   Write("Zentavo2.DAT", "old");
   fs::permissions("Zentavo2.DAT", fs::perms::owner_read);
-  if (access("Zentavo2.DAT", W_OK) == 0) GTEST_SKIP() << "permissions do not bind root";
-  EXPECT_EQ(ReplaceFile("Zentavo2.DAT", bytes), 5);
+  const fs::path file = fs::current_path() / "Zentavo2.DAT";
+  const std::optional<bool> refused = test_kit::AsUnprivilegedUser(fs::current_path(), [&] {
+    return chdir(file.parent_path().c_str()) == 0 && ReplaceFile("Zentavo2.DAT", bytes) == 5;
+  });
+  if (!refused) GTEST_SKIP() << "the test cannot run as a user whom permissions bind";
+  EXPECT_TRUE(*refused);
   EXPECT_EQ(Read("Zentavo2.DAT"), "old");
   EXPECT_EQ(Entries(), std::set<std::string>{"Zentavo2.DAT"});
 }

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "harness/harness.h"
+#include "kit/unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -258,42 +260,37 @@ TEST(ColorSetupTest, FileThatCannotBeWrittenLeavesTheColoursForTheRun) {
 }
 
 // True when the permission bits stop this process from creating a file in dir.
-bool PermissionsAreEnforced(const fs::path& dir) {
-  const fs::path probe = dir / "probe";
-  std::ofstream(probe) << "x";
-  const bool created = fs::exists(probe);
-  fs::remove(probe);
-  return !created;
-}
-
 TEST(ColorSetupTest, ReadOnlyDirectoryLeavesTheOldFileAndTheColoursForTheRun) {
   ProgramRun run({}, false);
   run.WriteFile("zentavo2.dat", Bytes({30, 3, 79}));
   fs::permissions(run.Dir(), fs::perms::owner_read | fs::perms::owner_exec);
-  if (!PermissionsAreEnforced(run.Dir())) {
-    fs::permissions(run.Dir(), fs::perms::owner_all);
-    GTEST_SKIP() << "running with rights that ignore permissions (root); the directory in "
-                    "place of the file covers a failed write";
-  }
-  run.Run(Dialog(15, 1, 3, 15, 4) + "{Snap}");
+  const std::optional<bool> held = test_kit::AsUnprivilegedUser(run.Dir(), [&run] {
+    run.Run(Dialog(15, 1, 3, 15, 4) + "{Snap}");
+    EXPECT_EQ(run.SnapCount(), 1u);
+    if (run.SnapCount() == 1) ExpectMainScreenIn(run.Snap(0), 0x1F, 3);
+    EXPECT_EQ(run.ReadFile("zentavo2.dat"), Bytes({30, 3, 79}));
+    EXPECT_EQ(DirEntries(run), std::vector<std::string>{"zentavo2.dat"});
+    return !::testing::Test::HasFailure();
+  });
   fs::permissions(run.Dir(), fs::perms::owner_all);
-  ASSERT_EQ(run.SnapCount(), 1u);
-  ExpectMainScreenIn(run.Snap(0), 0x1F, 3);
-  EXPECT_EQ(run.ReadFile("zentavo2.dat"), Bytes({30, 3, 79}));
-  EXPECT_EQ(DirEntries(run), std::vector<std::string>{"zentavo2.dat"});
+  if (!held) GTEST_SKIP() << "the test cannot run as a user whom permissions bind";
+  EXPECT_TRUE(*held);
 }
 
 TEST(ColorSetupTest, UnreadableFileMakesTheDialogRun) {
   ProgramRun run({}, false);
   run.WriteFile("Zentavo2.DAT", Bytes({30, 3, 79, 1}));
   fs::permissions(run.Dir() / "Zentavo2.DAT", fs::perms::none);
-  if (access((run.Dir() / "Zentavo2.DAT").c_str(), R_OK) == 0) {
-    GTEST_SKIP() << "running with rights that ignore permissions (root); the directory in "
-                    "place of the file covers an unreadable file";
-  }
-  run.Run("{Snap}");
-  ASSERT_EQ(run.SnapCount(), 1u);
-  EXPECT_EQ(ScreenTextAt(run.Snap(0), 5, 1, 28), "Please Select the Text Color");
+  const std::optional<bool> held = test_kit::AsUnprivilegedUser(run.Dir(), [&run] {
+    run.Run("{Snap}");
+    EXPECT_EQ(run.SnapCount(), 1u);
+    if (run.SnapCount() == 1) {
+      EXPECT_EQ(ScreenTextAt(run.Snap(0), 5, 1, 28), "Please Select the Text Color");
+    }
+    return !::testing::Test::HasFailure();
+  });
+  if (!held) GTEST_SKIP() << "the test cannot run as a user whom permissions bind";
+  EXPECT_TRUE(*held);
 }
 
 TEST(ColorSetupTest, LinkPlantedByAnotherUserInASharedFolderIsLeftAlone) {
