@@ -21,33 +21,9 @@
 
 namespace {
 
-enum class CashFlowScreen : std::uint8_t { NetPresentValue, InternalRateOfReturn };
-
 constexpr int kValueColumn = 27;
-constexpr std::int16_t kTermRow = 1;
-constexpr std::int16_t kRateRow = 2;
-constexpr std::int16_t kInvestmentRow = 3;
-constexpr std::int16_t kResultRow = 4;
-constexpr std::int16_t kFirstFlowRow = 5;
-
-constexpr int kTermLen = 2;
-constexpr int kRateLen = 5;
-constexpr int kAmountLen = 15;
 
 constexpr std::uint8_t kKeysRow = 21;
-
-// Labels 1-19 are the NPV screen's rows; the IRR screen shows 20, 21, 3 and 23 on
-// rows 1 to 4 (22 is never shown).
-constexpr std::array<std::string_view, 23> CashFlowLabels = {
-    "Term                    :", "Discount Rate (%)       :", "Initial Investment      :",
-    "Net Present Value       :", "Cash Flow #  1          :", "Cash Flow #  2          :",
-    "Cash Flow #  3          :", "Cash Flow #  4          :", "Cash Flow #  5          :",
-    "Cash Flow #  6          :", "Cash Flow #  7          :", "Cash Flow #  8          :",
-    "Cash Flow #  9          :", "Cash Flow # 10          :", "Cash Flow # 11          :",
-    "Cash Flow # 12          :", "Cash Flow # 13          :", "Cash Flow # 14          :",
-    "Cash Flow # 15          :", "Term                    :", "Estimated IRR   (%)     :",
-    "Initial Investment      :", "Actual IRR      (%)     :",
-};
 
 const TextBlock& IrrHelpText() {
   static const TextBlock text = {
@@ -136,17 +112,6 @@ double& RateOf(CashFlowScreen screen, CashFlowForm& form) {
   return IsNpv(screen) ? form.DiscountRate : form.EstimatedRate;
 }
 
-std::string_view LabelOf(CashFlowScreen screen, std::int16_t row) {
-  constexpr std::array<std::size_t, 4> kIrrTop = {20, 21, 3, 23};
-  if (!IsNpv(screen) && row <= kResultRow) return CashFlowLabels[kIrrTop[row - 1] - 1];
-  return CashFlowLabels[static_cast<std::size_t>(row - 1)];
-}
-
-// The entry of Flows a row shows: the investment on row 3, flow k on row k + 4.
-std::size_t FlowIndex(std::int16_t row) {
-  return row == kInvestmentRow ? 0 : static_cast<std::size_t>(row - 4);
-}
-
 TextLine RowValueText(CashFlowScreen screen, CashFlowForm& form, std::int16_t row) {
   switch (row) {
     case kTermRow:
@@ -175,21 +140,21 @@ bool BuildScreen(CashFlowScreen screen) {
   CashFlowForm& form = CashFlowFormState();
   GotoXY(1, 1);
   for (std::int16_t row = 1; row <= kCashFlowRows; ++row) {
-    WriteText(LabelOf(screen, row));
+    WriteText(CashFlowRowLabel(screen, row));
     WriteText(" ");
     WriteLine(RowValueText(screen, form, row));
   }
   return true;
 }
 
-void EditRealRow(CashFlowForm& form, double& value, bool withCommas, int maxLen) {
-  EditRealNumber(CashFlowFieldRules(true, withCommas, maxLen), value, form.LastKeyExtended,
-                 form.LeaveForm, form.LastKey);
+void EditRealRow(CashFlowForm& form, double& value) {
+  EditRealNumber(CashFlowRowRules(form.CurrentRow), value, form.LastKeyExtended, form.LeaveForm,
+                 form.LastKey);
 }
 
 void EditTermRow(CashFlowForm& form) {
-  EditWholeNumber(CashFlowFieldRules(false, false, kTermLen), form.Term, form.LastKeyExtended,
-                  form.LeaveForm, form.LastKey);
+  EditWholeNumber(CashFlowRowRules(kTermRow), form.Term, form.LastKeyExtended, form.LeaveForm,
+                  form.LastKey);
 }
 
 // Edits the field of the current row; row 4 has none and keeps the last key, so the
@@ -205,12 +170,12 @@ void EditRow(CashFlowScreen screen, CashFlowForm& form) {
       }
       break;
     case kRateRow:
-      EditRealRow(form, RateOf(screen, form), false, kRateLen);
+      EditRealRow(form, RateOf(screen, form));
       break;
     case kResultRow:
       break;
     default:
-      EditRealRow(form, form.Flows[FlowIndex(form.CurrentRow)], true, kAmountLen);
+      EditRealRow(form, form.Flows[FlowIndex(form.CurrentRow)]);
       break;
   }
 }

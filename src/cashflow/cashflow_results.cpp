@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kResultColumn = 27;
-constexpr int kResultRow = 4;
 constexpr std::size_t kResultCells = 23;  // cleared before a result is shown
 
 // The refusals, in the shape of the other forms' error boxes.
@@ -25,16 +24,8 @@ constexpr std::uint8_t kBoxRows = 5;
 constexpr std::uint8_t kBoxCols = 40;
 constexpr std::int16_t kBoxLines = 4;
 
-void ShowErrorBox(const TextLine& first, const TextLine& second) {
-  const TextBlock box = {" Error ", " Press Any Key To Continue ", first, second};
-  ShowMessageBox(box, kBoxTop, kBoxLeft, kBoxRows, kBoxCols, kBoxLines, true);
-}
-
-// A result that is not a number or too wide for row 4 is refused; the old result stays.
-bool ResultFits(double value, const TextLine& text, const TextLine& name) {
-  if (IsFiniteReal(value) && text.size() <= kResultCells) return true;
-  ShowErrorBox("The calculated " + name, "is too large to be shown.");
-  return false;
+TextBlock ErrorBox(const TextLine& first, const TextLine& second) {
+  return {" Error ", " Press Any Key To Continue ", first, second};
 }
 
 // Blinks in the highlight colours until a key, then stays in the normal colours.
@@ -53,38 +44,49 @@ void ShowResult(const TextLine& text) {
   WriteLine();
 }
 
-TextLine ResultText(double value, std::uint8_t width) {
-  TextLine text = FormatAmount(value, width, 2);
-  StripSpaces(text);
-  return text;
+}  // namespace
+
+CashFlowResult CashFlowResultOf(CashFlowScreen Screen, const CashFlowForm& Form) {
+  const bool npv = Screen == CashFlowScreen::NetPresentValue;
+  const double rate = npv ? Form.DiscountRate : Form.EstimatedRate;
+  const TextLine rateName = npv ? "Discount Rate" : "Estimated IRR";
+  CashFlowResult result;
+  if (!DiscountRateUsable(rate)) {
+    result.Box = ErrorBox("The " + rateName + " must be greater", "than -100 %.");
+    return result;
+  }
+  const std::uint8_t count = static_cast<std::uint8_t>(Form.Term < 0 ? 0 : Form.Term);
+  const double value =
+      npv ? NetPresentValue(Form.Flows, count, rate) : SearchIrr(Form.Flows, rate / 100, count);
+  result.Text = FormatAmount(value, npv ? 15 : 6, 2);
+  StripSpaces(result.Text);
+  // A result that is not a number or too wide for row 4 is refused; the old one stays.
+  if (!IsFiniteReal(value) || result.Text.size() > kResultCells) {
+    result.Box = ErrorBox("The calculated " + TextLine(npv ? "Net Present Value" : "IRR"),
+                          "is too large to be shown.");
+    result.Text.clear();
+  }
+  return result;
 }
 
-std::uint8_t FlowCount(const CashFlowForm& form) {
-  return static_cast<std::uint8_t>(form.Term < 0 ? 0 : form.Term);
+namespace {
+
+void Calculate(CashFlowScreen screen) {
+  SetCursorVisible(false);
+  const CashFlowResult result = CashFlowResultOf(screen, CashFlowFormState());
+  if (result.Box.empty()) {
+    ShowResult(result.Text);
+  } else {
+    ShowMessageBox(result.Box, kBoxTop, kBoxLeft, kBoxRows, kBoxCols, kBoxLines, true);
+  }
 }
 
 }  // namespace
 
 void CalculateNpv() {
-  const CashFlowForm& form = CashFlowFormState();
-  SetCursorVisible(false);
-  if (!DiscountRateUsable(form.DiscountRate)) {
-    ShowErrorBox("The Discount Rate must be greater", "than -100 %.");
-    return;
-  }
-  const double value = NetPresentValue(form.Flows, FlowCount(form), form.DiscountRate);
-  const TextLine text = ResultText(value, 15);
-  if (ResultFits(value, text, "Net Present Value")) ShowResult(text);
+  Calculate(CashFlowScreen::NetPresentValue);
 }
 
 void CalculateIrr() {
-  const CashFlowForm& form = CashFlowFormState();
-  SetCursorVisible(false);
-  if (!DiscountRateUsable(form.EstimatedRate)) {
-    ShowErrorBox("The Estimated IRR must be greater", "than -100 %.");
-    return;
-  }
-  const double rate = SearchIrr(form.Flows, form.EstimatedRate / 100, FlowCount(form));
-  const TextLine text = ResultText(rate, 6);
-  if (ResultFits(rate, text, "IRR")) ShowResult(text);
+  Calculate(CashFlowScreen::InternalRateOfReturn);
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/dos.h"
+
 namespace {
 
 std::int32_t startMonth = 1;
@@ -22,6 +24,17 @@ void SetStartMonth(std::int32_t month) {
 }
 void SetStartYear(std::int32_t year) {
   startYear = year;
+}
+
+void SetStartMonthFromToday() {
+  const DosDate today = GetDate();
+  if (today.month == 12) {
+    SetStartMonth(1);
+    SetStartYear(today.year + 1);
+  } else {
+    SetStartMonth(today.month + 1);
+    SetStartYear(today.year);
+  }
 }
 
 bool CalculatorWindowBuilt(FormWindow which) {

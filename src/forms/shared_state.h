@@ -8,6 +8,8 @@ std::int32_t StartMonth();
 std::int32_t StartYear();
 void SetStartMonth(std::int32_t month);
 void SetStartYear(std::int32_t year);
+// The start date as the program starts with it: the month after today.
+void SetStartMonthFromToday();
 
 // The calculator window flags: one for each form window that its calculator keeps
 // hidden between visits, true once the window is built.

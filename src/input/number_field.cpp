@@ -32,20 +32,22 @@ void Refuse(const NumberField& field) {
   if (field.rules.beepOnRefusal) WarningBeep();
 }
 
-// Clears the field's maxLen + 1 cells and writes the text from the origin, or with
-// blanks before it up to maxLen characters when right-aligned. The text never grows
+// Clears the field's maxLen + 1 cells and writes what they show. The text never grows
 // past maxLen + 1, so nothing is written outside the field.
 void DrawField(const NumberField& field) {
   const auto cells = static_cast<std::size_t>(field.rules.maxLen) + 1;
   GotoXY(field.originX, field.originY);
   WriteText(std::string(cells, ' '));
   GotoXY(field.originX, field.originY);
-  std::string shown = field.text.substr(0, cells);
-  const auto width = static_cast<std::size_t>(field.rules.maxLen);
-  if (field.rules.align == FieldAlign::Right && shown.size() < width) {
-    shown.insert(0, width - shown.size(), ' ');
-  }
-  WriteText(shown);
+  WriteText(FieldCellsText(field.rules, field.text));
+}
+
+// The rules as a field holds them: the field and its text both stay within one line.
+NumberFieldRules HeldRules(const NumberFieldRules& rules) {
+  NumberFieldRules held = rules;
+  held.maxLen = std::clamp(rules.maxLen, 0, static_cast<int>(kTextLineMax) - 1);
+  held.typeLimit = std::clamp(rules.typeLimit, 0, held.maxLen);
+  return held;
 }
 
 // The text as typed, with its commas re-formed when the field shows them.
@@ -93,6 +95,61 @@ Number ReadNumber(std::string_view text) {
 
 }  // namespace
 
+CharacterTaken TypeFieldCharacter(const NumberFieldRules& Rules, TextLine& Text, std::uint8_t Key) {
+  if (!IsAccepted(Rules, Key)) return CharacterTaken::NotAccepted;
+  if (static_cast<int>(Text.size()) >= Rules.typeLimit) return CharacterTaken::Full;
+  if ((Key == '.' || Key == '-') && Holds(Text, Key)) return CharacterTaken::Repeated;
+  std::string text = RemoveCommas(Text) + static_cast<char>(Key);
+  if (Rules.commas) text = InsertCommas(text);
+  StripSpaces(text);
+  Text = std::move(text);
+  return CharacterTaken::Typed;
+}
+
+TextLine FieldEntryText(const NumberFieldRules& Rules, TextLine Text) {
+  StripSpaces(Text);
+  const auto width = static_cast<std::size_t>(HeldRules(Rules).maxLen);
+  if (Text.size() > width) Text.resize(width);
+  return Text;
+}
+
+TextLine FieldCellsText(const NumberFieldRules& Rules, const TextLine& Text) {
+  const NumberFieldRules rules = HeldRules(Rules);
+  const auto width = static_cast<std::size_t>(rules.maxLen);
+  std::string shown = Text.substr(0, width + 1);
+  if (rules.align == FieldAlign::Right && shown.size() < width) {
+    shown.insert(0, width - shown.size(), ' ');
+  }
+  return shown;
+}
+
+TextLine ClosedFieldText(const NumberFieldRules& Rules, const TextLine& Text) {
+  return Rules.commas ? InsertCommas(Text) : Text;
+}
+
+TypedNumber ReadTypedNumber(const NumberFieldRules& Rules, bool IsReal, std::string_view Typed) {
+  const NumberFieldRules rules = HeldRules(Rules);
+  TypedNumber result;
+  TextLine text;  // a fresh field: the first character replaces what it held
+  for (std::size_t i = 0; i < Typed.size(); ++i) {
+    const CharacterTaken taken =
+        TypeFieldCharacter(rules, text, static_cast<std::uint8_t>(Typed[i]));
+    if (taken != CharacterTaken::Typed) {
+      result.Taken = taken;
+      result.RefusedAt = i;
+      return result;
+    }
+  }
+  Normalize(text);
+  result.Text = FieldCellsText(rules, ClosedFieldText(rules, text));
+  if (IsReal) {
+    result.RealValue = ReadNumber<double>(text);
+  } else {
+    result.LongValue = ReadNumber<std::int32_t>(text);
+  }
+  return result;
+}
+
 NumberFieldRules FormFieldRules(bool IsReal, bool WithCommas, int MaxLen) {
   NumberFieldRules rules;
   rules.maxLen = MaxLen;
@@ -113,21 +170,20 @@ TextLine FormFieldText(double RealValue, std::int32_t LongValue, bool IsReal, bo
   return text;
 }
 
+TextLine FieldOpeningText(const NumberFieldRules& Rules, double RealValue, std::int32_t LongValue,
+                          bool IsReal) {
+  return FieldCellsText(
+      Rules, FieldEntryText(Rules, FormFieldText(RealValue, LongValue, IsReal, Rules.commas)));
+}
+
 NumberField OpenNumberField(const NumberFieldRules& rules, TextLine initialText) {
   NumberField field;
-  field.rules = rules;
-  // The field and its text both stay within one line.
-  field.rules.maxLen = std::clamp(rules.maxLen, 0, static_cast<int>(kTextLineMax) - 1);
-  field.rules.typeLimit = std::clamp(rules.typeLimit, 0, field.rules.maxLen);
+  field.rules = HeldRules(rules);
   SetHighlight(true);
   SetCursorVisible(true);
   StripSpaces(initialText);
-  const auto width = static_cast<std::size_t>(field.rules.maxLen);
-  if (initialText.size() > width) {
-    initialText.resize(width);
-    field.cutAtEntry = true;
-  }
-  field.text = std::move(initialText);
+  field.text = FieldEntryText(field.rules, initialText);
+  field.cutAtEntry = field.text.size() < initialText.size();
   field.originX = WhereX();
   field.originY = WhereY();
   DrawField(field);
@@ -152,13 +208,13 @@ bool NumberFieldKey(NumberField& field, std::uint8_t key, bool extended) {
     DrawField(field);
   }
 
-  const auto length = static_cast<int>(field.text.size());
-  if (!extended && IsAccepted(field.rules, key) && length < field.rules.typeLimit) {
-    if ((key == '.' || key == '-') && Holds(field.text, key)) {
-      Refuse(field);
-      return false;
-    }
-    Regroup(field, RemoveCommas(field.text) + static_cast<char>(key));
+  const CharacterTaken taken =
+      extended ? CharacterTaken::NotAccepted : TypeFieldCharacter(field.rules, field.text, key);
+  if (taken == CharacterTaken::Repeated) {
+    Refuse(field);
+    return false;
+  }
+  if (taken == CharacterTaken::Typed) {
     DrawField(field);
   } else if (ending) {
     field.escaped = !extended && key == Char::Esc;
@@ -197,7 +253,7 @@ void StoreFieldValue(const NumberField& field, bool IsReal, double& RealValue,
 
 void CloseNumberField(NumberField& field) {
   SetHighlight(false);
-  if (field.rules.commas && !KeepsEntryText(field)) field.text = InsertCommas(field.text);
+  if (!KeepsEntryText(field)) field.text = ClosedFieldText(field.rules, field.text);
   DrawField(field);
 }
 

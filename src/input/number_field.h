@@ -18,6 +18,7 @@
 // stored with StoreFieldValue, then CloseNumberField.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -53,6 +54,36 @@ struct NumberField {
   bool extended = false;
 };
 
+// How a character key is taken by a field: typed, or refused because the rules do
+// not accept it, because the text already holds a "." or "-" and this is a second
+// one, or because the text (commas counted) has reached typeLimit.
+enum class CharacterTaken : std::uint8_t { Typed, NotAccepted, Repeated, Full };
+
+// Types Key into the text a field shows: appended, the commas re-formed when the field
+// shows them. Anything but Typed leaves Text as it was.
+CharacterTaken TypeFieldCharacter(const NumberFieldRules& Rules, TextLine& Text, std::uint8_t Key);
+
+// The text a field opens with for its initial text: without blanks, cut to maxLen.
+TextLine FieldEntryText(const NumberFieldRules& Rules, TextLine Text);
+// What the field's maxLen + 1 cells show of Text: at most maxLen + 1 characters, with
+// blanks before them up to maxLen when the field is right-aligned.
+TextLine FieldCellsText(const NumberFieldRules& Rules, const TextLine& Text);
+// The text a field shows when it is left, from the text as read back.
+TextLine ClosedFieldText(const NumberFieldRules& Rules, const TextLine& Text);
+
+// Typed typed into a fresh field under Rules, character by character, and the field
+// left with Enter, without the screen: what its cells then show and the number it
+// stores (RealValue when IsReal, else LongValue). When the field refuses a character,
+// Taken says why and RefusedAt is its index; nothing is read.
+struct TypedNumber {
+  CharacterTaken Taken = CharacterTaken::Typed;
+  std::size_t RefusedAt = 0;
+  TextLine Text;
+  double RealValue = 0;
+  std::int32_t LongValue = 0;
+};
+TypedNumber ReadTypedNumber(const NumberFieldRules& Rules, bool IsReal, std::string_view Typed);
+
 // The rules of the form fields: digits, "." when IsReal, left-aligned, typed up to
 // MaxLen characters, refusals beep, Enter, Esc, "=" and every extended key end.
 NumberFieldRules FormFieldRules(bool IsReal, bool WithCommas, int MaxLen);
@@ -60,6 +91,11 @@ NumberFieldRules FormFieldRules(bool IsReal, bool WithCommas, int MaxLen);
 // The text a form field opens with: a real value other than 0 with two decimals, a
 // whole number above 0 in digits, otherwise empty; commas when WithCommas.
 TextLine FormFieldText(double RealValue, std::int32_t LongValue, bool IsReal, bool WithCommas);
+
+// What a form field's cells show when its editor opens on RealValue (IsReal) or
+// LongValue: FormFieldText, cut as the field cuts it.
+TextLine FieldOpeningText(const NumberFieldRules& Rules, double RealValue, std::int32_t LongValue,
+                          bool IsReal);
 
 // Highlight on, cursor visible; the field at the cursor is cleared and shows
 // initialText (cut to maxLen).

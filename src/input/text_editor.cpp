@@ -12,8 +12,6 @@
 namespace {
 
 constexpr char kMark = '_';
-constexpr std::uint8_t kFirstTypeable = 32;
-constexpr std::uint8_t kLastTypeable = 125;
 
 void WriteAt(int col, int row, std::string_view text) {
   GotoXY(col, row);
@@ -26,6 +24,17 @@ bool ErasesLast(std::uint8_t key, bool extended) {
 }
 
 }  // namespace
+
+bool IsTypeableText(std::uint8_t Key, bool Extended) {
+  constexpr std::uint8_t kFirstTypeable = 32;
+  constexpr std::uint8_t kLastTypeable = 125;
+  return !Extended && Key >= kFirstTypeable && Key <= kLastTypeable;
+}
+
+bool TextFieldHasRoom(std::size_t Length, std::int16_t MaxLen) {
+  const auto width = static_cast<std::size_t>(std::clamp<int>(MaxLen, 0, kTextLineMax));
+  return Length + 1 < width;
+}
 
 void EditTextField(std::uint8_t Col, std::uint8_t Row, TextLine& Text, std::int16_t MaxLen,
                    bool UpperCase, bool& Escaped) {
@@ -44,8 +53,8 @@ void EditTextField(std::uint8_t Col, std::uint8_t Row, TextLine& Text, std::int1
   bool extended = false;
   while (!done && !Escaped) {
     WaitKeyPress(key, extended);
-    if (!extended && key >= kFirstTypeable && key <= kLastTypeable) {
-      if (work.size() + 1 >= width) {
+    if (IsTypeableText(key, extended)) {
+      if (!TextFieldHasRoom(work.size(), MaxLen)) {
         WarningBeep();
         continue;
       }

@@ -1,9 +1,16 @@
 // The free-text line editor and the test that a file is already there.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "input/text_line.h"
+
+// The keys the editor types: the characters of codes 32 to 125.
+bool IsTypeableText(std::uint8_t Key, bool Extended);
+// Whether a text of Length characters takes one more in a field of MaxLen: the field
+// holds at most MaxLen - 1, the last cell keeps the mark.
+bool TextFieldHasRoom(std::size_t Length, std::int16_t MaxLen);
 
 // Edits Text after the ":" at console column Col of Row: characters are added at the
 // end (at most MaxLen - 1), Backspace, Ctrl+Backspace, Left and Delete erase the last

@@ -26,31 +26,26 @@ const FormDesk kLoanDesk = {15, 2, 15, 11, &LoanHelpText, 2, 2, 22, 78, 20};
 
 // The number lines are edited at the current line through the form's shared key
 // variables.
-void EditRealLine(double& value, bool withCommas, int maxLen) {
+void EditRealLine(double& value) {
   LoanForm& form = LoanFormState();
   GotoXY(kValueColumn, LoanLineRow(form.CurrentLine));
-  EditRealNumber(FormFieldRules(true, withCommas, maxLen), value, form.LastKeyExtended,
-                 form.QuitRequested, form.LastKey);
+  EditRealNumber(LoanLineRules(form.CurrentLine), value, form.LastKeyExtended, form.QuitRequested,
+                 form.LastKey);
 }
 
-void EditWholeLine(std::int32_t& value, int maxLen) {
+void EditWholeLine(std::int32_t& value) {
   LoanForm& form = LoanFormState();
   GotoXY(kValueColumn, LoanLineRow(form.CurrentLine));
-  EditWholeNumber(FormFieldRules(false, false, maxLen), value, form.LastKeyExtended,
-                  form.QuitRequested, form.LastKey);
-}
-
-bool TermTooLong() {
-  const LoanTerms& loan = Loan();
-  return loan.Term > kMostMonths || (!loan.TermInMonths && loan.Term > kMostYears);
+  EditWholeNumber(LoanLineRules(form.CurrentLine), value, form.LastKeyExtended, form.QuitRequested,
+                  form.LastKey);
 }
 
 // Line 4: the term is edited again after the limit box until it fits, or until Esc,
 // which leaves the value as typed.
 void EditTermLine() {
   for (;;) {
-    EditWholeLine(Loan().Term, 4);
-    if (LoanFormState().QuitRequested || !TermTooLong()) return;
+    EditWholeLine(Loan().Term);
+    if (LoanFormState().QuitRequested || !TermTooLong(Loan())) return;
     ShowMessageBox(TermLimitText, 10, 20, 7, 40, 6, true);
   }
 }
@@ -93,8 +88,8 @@ void SelectTermUnit() {
 // Line 6: a month of 0 becomes 1, one above 12 becomes 12, also after Esc.
 void EditStartMonthLine() {
   std::int32_t month = StartMonth();
-  EditWholeLine(month, 2);
-  const std::int32_t corrected = month < 1 ? 1 : (month > 12 ? 12 : month);
+  EditWholeLine(month);
+  const std::int32_t corrected = CorrectedStartMonth(month);
   SetStartMonth(corrected);
   if (corrected != month) {
     GotoXY(kValueColumn, LoanLineRow(kStartMonthLine));
@@ -104,7 +99,7 @@ void EditStartMonthLine() {
 
 void EditStartYearLine() {
   std::int32_t year = StartYear();
-  EditWholeLine(year, 4);
+  EditWholeLine(year);
   SetStartYear(year);
 }
 
@@ -112,10 +107,10 @@ void RunLineEditor() {
   LoanTerms& loan = Loan();
   switch (LoanFormState().CurrentLine) {
     case kPresentValueLine:
-      EditRealLine(loan.PresentValue, true, 11);
+      EditRealLine(loan.PresentValue);
       break;
     case kRateLine:
-      EditRealLine(loan.InterestRate, false, 5);
+      EditRealLine(loan.InterestRate);
       break;
     case kUnitLine:
       SelectTermUnit();
@@ -124,7 +119,7 @@ void RunLineEditor() {
       EditTermLine();
       break;
     case kPaymentLine:
-      EditRealLine(loan.PaymentAmount, true, 13);
+      EditRealLine(loan.PaymentAmount);
       break;
     case kStartMonthLine:
       EditStartMonthLine();
@@ -181,6 +176,29 @@ void ActOnKey() {
 }
 
 }  // namespace
+
+NumberFieldRules LoanLineRules(int Line) {
+  switch (Line) {
+    case kPresentValueLine:
+      return FormFieldRules(true, true, 11);
+    case kRateLine:
+      return FormFieldRules(true, false, 5);
+    case kPaymentLine:
+      return FormFieldRules(true, true, 13);
+    case kStartMonthLine:
+      return FormFieldRules(false, false, 2);
+    default:  // the term and the start year
+      return FormFieldRules(false, false, 4);
+  }
+}
+
+bool TermTooLong(const LoanTerms& Terms) {
+  return Terms.Term > kMostMonths || (!Terms.TermInMonths && Terms.Term > kMostYears);
+}
+
+std::int32_t CorrectedStartMonth(std::int32_t Month) {
+  return Month < 1 ? 1 : (Month > 12 ? 12 : Month);
+}
 
 void DrawLoanLabels() {
   LoanForm& form = LoanFormState();

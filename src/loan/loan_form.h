@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "input/number_field.h"
+#include "loan/loan_state.h"
+
 // The form's nine lines, and the window columns where their values stand.
 inline constexpr int kPresentValueLine = 1;
 inline constexpr int kRateLine = 2;
@@ -35,6 +38,16 @@ inline constexpr std::array<std::string_view, 9> LoanLabels = {
 constexpr std::string_view LoanLabel(int line) {
   return LoanLabels[static_cast<std::size_t>(line - 1)];
 }
+
+// The rules of the number lines' fields (1, 2, 4, 5, 6 and 7): the amounts with
+// commas, the rate, and the whole numbers of the term and the start date.
+NumberFieldRules LoanLineRules(int Line);
+
+// A term the term line refuses: above 360 months, or above 30 years.
+bool TermTooLong(const LoanTerms& Terms);
+
+// The start month as line 6 keeps it: 0 becomes 1, one above 12 becomes 12.
+std::int32_t CorrectedStartMonth(std::int32_t Month);
 
 // The nine labels from the cursor down, their rows recorded, and the start month and
 // year; the editing starts on line 1.

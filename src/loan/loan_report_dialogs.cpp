@@ -22,7 +22,6 @@ namespace {
 constexpr std::int16_t kPrinterOutOfPaper = 159;
 constexpr std::int16_t kDeviceWriteFault = 160;
 constexpr std::int16_t kFileNameLength = 15;
-constexpr std::int16_t kNameLength = 30;
 
 constexpr std::array<std::string_view, 7> kDeviceText = {
     "  Output may be directed to a printer or a disk ",
@@ -66,7 +65,7 @@ void AskLoanNames() {
       WriteText(label);
       if (!form.QuitRequested) {
         EditTextField(static_cast<std::uint8_t>(WhereX()), static_cast<std::uint8_t>(WhereY()),
-                      *name, kNameLength, false, form.QuitRequested);
+                      *name, kLoanNameLength, false, form.QuitRequested);
       }
     }
   }

@@ -57,3 +57,23 @@ ReportPage ReportPageBlock(std::int32_t& Month, std::int32_t& Year) {
   page.SheetLines += 4;
   return page;
 }
+
+std::vector<TextLine> WholeReportLines(bool PrintNames) {
+  ScheduleState& s = Schedule();
+  std::vector<TextLine> lines = ReportHeaderLines(PrintNames);
+  s.ScheduleIndex = 0;
+  s.YearInterest = 0;
+  s.YearPrincipal = 0;
+  // The first page from the start month, each later one a calendar year from January.
+  std::int32_t month = s.SavedStartMonth - 1;
+  std::int32_t year = s.SavedStartYear;
+  while (s.ScheduleIndex < s.Count && s.ScheduleIndex < kMaxPayments) {
+    const ReportPage page = ReportPageBlock(month, year);
+    lines.insert(lines.end(), page.Lines.begin(), page.Lines.end());
+    s.YearInterest = 0;
+    s.YearPrincipal = 0;
+    month = 0;
+    ++year;
+  }
+  return lines;
+}

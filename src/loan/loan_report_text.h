@@ -20,3 +20,9 @@ struct ReportPage {
   int SheetLines = 0;
 };
 ReportPage ReportPageBlock(std::int32_t& Month, std::int32_t& Year);
+
+// The whole report as P on every page of the schedule, first to last, writes it to a
+// new output: the header, then each page's block. Works on the schedule state from
+// PrepareSchedule with its saved start date, and leaves it after the last payment
+// with the year sums at 0.
+std::vector<TextLine> WholeReportLines(bool PrintNames);

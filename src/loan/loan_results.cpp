@@ -40,20 +40,136 @@ TextLine AmountText(double value, std::uint8_t width) {
   return text;
 }
 
+LoanOutcome RateSearchOutcome(const RateSearch& search) {
+  switch (search.Outcome) {
+    case RateOutcome::Found:
+      return LoanOutcome::Solved;
+    case RateOutcome::Negative:
+      return LoanOutcome::RateNegative;
+    default:
+      return LoanOutcome::RateAbove100;
+  }
+}
+
+// Where each box stands: top row, left column, rows, columns.
+struct BoxPlace {
+  std::uint8_t top, left, rows, cols;
+};
+BoxPlace LoanBoxPlace(int line, LoanOutcome outcome) {
+  if (outcome == LoanOutcome::RateNegative || outcome == LoanOutcome::RateAbove100) {
+    return {8, 24, 6, 32};
+  }
+  switch (line) {
+    case kPaymentLine:
+      return {8, 20, 13, 44};
+    case kRateLine:
+      return {8, 18, 14, 44};
+    default:
+      return {8, 20, 14, 44};
+  }
+}
+
+// The box of a solve that did not simply succeed, with the warning beep.
+void ShowLoanBox(int line, LoanOutcome outcome) {
+  const TextBlock box = LoanOutcomeBox(line, outcome);
+  const BoxPlace place = LoanBoxPlace(line, outcome);
+  ShowMessageBox(box, place.top, place.left, place.rows, place.cols,
+                 static_cast<std::int16_t>(box.size()), true);
+}
+
+// The solve of the line on the loan, its box shown when its inputs are refused;
+// false then.
+bool SolvedOnForm(int line) {
+  const LoanOutcome outcome = SolveLoanLine(Loan(), line);
+  if (outcome != LoanOutcome::InputsRefused) return true;
+  ShowLoanBox(line, outcome);
+  return false;
+}
+
 }  // namespace
 
-void SolvePayment() {
-  LoanTerms& loan = Loan();
-  const std::optional<double> payment = PaymentFor(loan);
-  if (!payment) {
-    ShowMessageBox(PaymentInputsText, 8, 20, 13, 44, 12, true);
-    return;
+LoanOutcome SolveLoanLine(LoanTerms& Terms, int Line) {
+  switch (Line) {
+    case kPaymentLine: {
+      const std::optional<double> payment = PaymentFor(Terms);
+      if (!payment) return LoanOutcome::InputsRefused;
+      Terms.PaymentAmount = *payment;
+      return LoanOutcome::Solved;
+    }
+    case kTermLine: {
+      Terms.TermInMonths = true;
+      const std::optional<std::int32_t> term = TermFor(Terms);
+      if (!term) return LoanOutcome::InputsRefused;
+      Terms.Term = *term;
+      return LoanOutcome::Solved;
+    }
+    case kRateLine: {
+      if (!RateInputsAccepted(Terms)) return LoanOutcome::InputsRefused;
+      const RateSearch search =
+          SearchRate(Terms.PresentValue, Terms.PaymentAmount, PaymentCount(Terms));
+      Terms.InterestRate = search.AnnualRate;
+      return RateSearchOutcome(search);
+    }
+    default: {
+      const std::optional<double> value = PresentValueFor(Terms);
+      if (!value) return LoanOutcome::InputsRefused;
+      Terms.PresentValue = *value;
+      return LoanOutcome::Solved;
+    }
   }
-  loan.PaymentAmount = *payment;
+}
+
+TextBlock LoanOutcomeBox(int Line, LoanOutcome Outcome) {
+  switch (Outcome) {
+    case LoanOutcome::Solved:
+      return {};
+    case LoanOutcome::RateNegative:
+    case LoanOutcome::RateAbove100: {
+      TextBlock box = RateResultText;
+      box[4] = Outcome == LoanOutcome::RateNegative ? "a negative number." : "greater than 100%.";
+      return box;
+    }
+    default:
+      break;
+  }
+  switch (Line) {
+    case kPaymentLine:
+      return PaymentInputsText;
+    case kTermLine:
+      return TermInputsText;
+    case kRateLine:
+      return RateInputsText;
+    default:
+      return PresentValueInputsText;
+  }
+}
+
+TextLine LoanResultText(int Line, const LoanTerms& Terms) {
+  switch (Line) {
+    case kPaymentLine:
+      return AmountText(Terms.PaymentAmount, 11);
+    case kTermLine: {
+      TextLine text = FixedPointText(Terms.Term, 3, 0);
+      StripSpaces(text);
+      return text;
+    }
+    case kRateLine:
+      return FixedPointText(Terms.InterestRate, 4, 2);
+    default:
+      return AmountText(Terms.PresentValue, 14);
+  }
+}
+
+TextLine TotalInterestText(const LoanTerms& Terms) {
+  return AmountText(TotalInterest(Terms), 15);
+}
+
+void SolvePayment() {
+  if (!SolvedOnForm(kPaymentLine)) return;
   GotoLine(kPaymentLine);
   WriteBlanks(26);
   GotoLine(kPaymentLine);
-  ShowHighlightedBlinking(AmountText(loan.PaymentAmount, 11));
+  ShowHighlightedBlinking(LoanResultText(kPaymentLine, Loan()));
   WriteLine();
   UpdateTotalInterest();
   OfferSchedule();
@@ -61,9 +177,8 @@ void SolvePayment() {
 }
 
 void SolveTerm() {
-  LoanTerms& loan = Loan();
   // The result is a number of months, whether or not the inputs are accepted.
-  loan.TermInMonths = true;
+  Loan().TermInMonths = true;
   SetHighlight(false);
   GotoXY(kYearsColumn, LoanLineRow(kUnitLine));
   WriteText("Years");
@@ -72,21 +187,14 @@ void SolveTerm() {
   WriteText("Months");
   SetHighlight(false);
 
-  const std::optional<std::int32_t> term = TermFor(loan);
-  if (!term) {
-    ShowMessageBox(TermInputsText, 8, 20, 14, 44, 13, true);
-    return;
-  }
-  loan.Term = *term;
-  TextLine text = FixedPointText(loan.Term, 3, 0);
-  StripSpaces(text);
+  if (!SolvedOnForm(kTermLine)) return;
   GotoLine(kTermLine);
   WriteBlanks(13);
   GotoLine(kTermLine);
-  ShowHighlightedBlinking(text);
+  ShowHighlightedBlinking(LoanResultText(kTermLine, Loan()));
   WriteLine();
   // A count above the schedule's 360 payments is only shown; leaving the line refuses it.
-  if (loan.Term <= kMaxPayments) {
+  if (Loan().Term <= kMaxPayments) {
     UpdateTotalInterest();
     OfferSchedule();
   }
@@ -94,23 +202,20 @@ void SolveTerm() {
 
 double SearchMonthlyRate(double Amount, double Payment, std::int32_t Count) {
   const RateSearch search = SearchRate(Amount, Payment, Count);
-  if (search.Outcome != RateOutcome::Found) {
-    TextBlock box = RateResultText;
-    box[4] = search.Outcome == RateOutcome::Negative ? "a negative number." : "greater than 100%.";
-    ShowMessageBox(box, 8, 24, 6, 32, 5, true);
-  }
+  const LoanOutcome outcome = RateSearchOutcome(search);
+  if (outcome != LoanOutcome::Solved) ShowLoanBox(kRateLine, outcome);
   return search.AnnualRate;
 }
 
 void SolveInterestRate() {
   LoanTerms& loan = Loan();
   if (!RateInputsAccepted(loan)) {
-    ShowMessageBox(RateInputsText, 8, 18, 14, 44, 13, true);
+    ShowLoanBox(kRateLine, LoanOutcome::InputsRefused);
     return;
   }
   loan.InterestRate = SearchMonthlyRate(loan.PresentValue, loan.PaymentAmount, PaymentCount(loan));
   GotoLine(kRateLine);
-  ShowHighlightedBlinking(FixedPointText(loan.InterestRate, 4, 2));
+  ShowHighlightedBlinking(LoanResultText(kRateLine, loan));
   WriteText(" ");
   WriteLine();
   UpdateTotalInterest();
@@ -120,15 +225,9 @@ void SolveInterestRate() {
 }
 
 void SolvePresentValue() {
-  LoanTerms& loan = Loan();
-  const std::optional<double> value = PresentValueFor(loan);
-  if (!value) {
-    ShowMessageBox(PresentValueInputsText, 8, 20, 14, 44, 13, true);
-    return;
-  }
-  loan.PresentValue = *value;
+  if (!SolvedOnForm(kPresentValueLine)) return;
   GotoLine(kPresentValueLine);
-  ShowHighlightedBlinking(AmountText(loan.PresentValue, 14));
+  ShowHighlightedBlinking(LoanResultText(kPresentValueLine, Loan()));
   SetHighlight(false);
   WriteBlanksToEdge(18);
   UpdateTotalInterest();
@@ -138,7 +237,7 @@ void SolvePresentValue() {
 }
 
 void UpdateTotalInterest() {
-  const TextLine text = AmountText(TotalInterest(Loan()), 15);
+  const TextLine text = TotalInterestText(Loan());
   SetHighlight(false);
   GotoLine(kTotalLine);
   WriteBlanks(19);

@@ -4,7 +4,6 @@
 
 #include "forms/shared_state.h"
 #include "input/console_services.h"
-#include "loan/loan_math.h"
 #include "loan/loan_report.h"
 #include "loan/loan_state.h"
 #include "loan/schedule_pages.h"
@@ -74,14 +73,8 @@ bool IsPrintKey(std::uint8_t key) {
 void ShowSchedule(double Amount, double Payment, double AnnualRate, std::int16_t Count) {
   ScheduleState& s = Schedule();
   SetConsoleSnowCheck(Snow() == 1);
-  std::int32_t count = Count;
-  if (!Loan().TermInMonths) count *= 12;
-  // The arrays hold 360 payments; the term line never lets more through.
-  s.Count =
-      static_cast<std::int16_t>(count < 0 ? 0 : (count > kMaxPayments ? kMaxPayments : count));
   const bool cursorWasVisible = CursorIsVisible();
   SetCursorVisible(false);
-  s.MonthlyRate = AnnualRate / 1200;
   StartReportSession();
   if (!OpenWindow(7, 1, 19, 80, ColorSettings().TextAttribute,
                   ColorSettings().WindowBorderAttribute, kDoubleLineStyle, WindowId::Schedule)) {
@@ -92,8 +85,7 @@ void ShowSchedule(double Amount, double Payment, double AnnualRate, std::int16_t
   WriteWindowTitle(kTopLine, kAlignRight, " ESC to Exit ");
   WriteText("\r\n");
   WriteLine("Computing Payment data ..");
-  s.RegularPayment = Payment;
-  ComputeSchedule(s, Amount, Payment);
+  PrepareSchedule(Amount, Payment, AnnualRate, Count);
 
   ClearWindow();
   s.ScheduleIndex = 1;

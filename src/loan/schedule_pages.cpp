@@ -5,6 +5,7 @@
 
 #include "forms/shared_state.h"
 #include "input/amount_text.h"
+#include "loan/loan_math.h"
 #include "loan/loan_state.h"
 
 namespace {
@@ -32,6 +33,18 @@ TextLine HeadingLine(const HeadingPieces& pieces, const TextLine& gap) {
 }
 
 }  // namespace
+
+void PrepareSchedule(double Amount, double Payment, double AnnualRate, std::int16_t Count) {
+  ScheduleState& s = Schedule();
+  std::int32_t count = Count;
+  if (!Loan().TermInMonths) count *= 12;
+  // The arrays hold 360 payments; the term line never lets more through.
+  s.Count =
+      static_cast<std::int16_t>(count < 0 ? 0 : (count > kMaxPayments ? kMaxPayments : count));
+  s.MonthlyRate = AnnualRate / 1200;
+  s.RegularPayment = Payment;
+  ComputeSchedule(s, Amount, Payment);
+}
 
 void NextMonth(std::int32_t& Month, std::int32_t& Year) {
   ++Month;

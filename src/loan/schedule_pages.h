@@ -17,6 +17,11 @@ inline constexpr std::array<std::string_view, 12> MonthNames = {
 inline constexpr std::string_view ScheduleLegend =
     " Any Key for Next Year \xCD\xCD\xCD Up Arrow For Previous Year \xCD\xCD\xCD P to Print ";
 
+// The schedule state of a loan of Amount repaid by Payment at AnnualRate, every
+// payment computed: Count payments (years when the loan's term is in years, held to
+// 0..360), the monthly rate and the regular payment.
+void PrepareSchedule(double Amount, double Payment, double AnnualRate, std::int16_t Count);
+
 // Month + 1; after 12 comes 1 and Year + 1.
 void NextMonth(std::int32_t& Month, std::int32_t& Year);
 

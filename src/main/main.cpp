@@ -8,7 +8,9 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cli/subcommands.h"
 #include "platform/backend.h"
 #include "shell/main_program.h"
 #include "terminal/terminal_session.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: zentavo [-h | --help | -V | --version]\n"
+    "       zentavo SUBCOMMAND OPTION...   (loan, investment, annuity, withdrawal, npv, irr)\n"
     "\n"
     "Zentavo II, a financial calculator: loans, investments, annuities,\n"
     "withdrawals, net present value and internal rate of return, with a\n"
@@ -36,7 +39,8 @@ constexpr std::string_view kUsage =
     "argument. See zentavo(1).\n"
     "\n"
     "  -h, --help     show this text\n"
-    "  -V, --version  show the version\n";
+    "  -V, --version  show the version\n"
+    "\n";
 
 // False when the text could not be written in full.
 bool Print(std::FILE* stream, std::string_view text) {
@@ -44,13 +48,22 @@ bool Print(std::FILE* stream, std::string_view text) {
   return std::fflush(stream) == 0 && written;
 }
 
-// The help or version text on standard output; a failed write is an error.
+// Text on standard output; a failed write is an error.
 int PrintToStandardOutput(std::string_view text) {
   if (Print(stdout, text)) return 0;
   const int error = errno;
   const std::string reason = error != 0 ? std::strerror(error) : "write error";
   Print(stderr, "zentavo: cannot write to standard output: " + reason + "\n");
   return 1;
+}
+
+// A subcommand: its answer on standard output, its complaint on standard error.
+int RunSubcommandOnStreams(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  const CommandOutput output = RunSubcommand(args);
+  const int written = PrintToStandardOutput(output.Out);
+  Print(stderr, output.Err);
+  return written != 0 ? written : output.ExitCode;
 }
 
 bool IsHelp(std::string_view arg) {
@@ -72,9 +85,12 @@ std::string UsageError(std::string_view arg) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && IsSubcommand(argv[1])) return RunSubcommandOnStreams(argc, argv);
   if (argc > 1) {
     const std::string_view arg = argv[1];
-    if (argc == 2 && IsHelp(arg)) return PrintToStandardOutput(kUsage);
+    if (argc == 2 && IsHelp(arg)) {
+      return PrintToStandardOutput(std::string(kUsage) + std::string(SubcommandsHelp()));
+    }
     if (argc == 2 && IsVersion(arg)) {
       return PrintToStandardOutput("zentavo (Zentavo II) " ZENTAVO_VERSION "\n");
     }

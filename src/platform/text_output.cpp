@@ -14,7 +14,6 @@
 namespace {
 
 constexpr std::string_view kPrinterName = "PRN";
-constexpr std::string_view kLineEnd = "\r\n";
 // The result codes of a write to no open output and of a failed print job.
 constexpr int kFileNotOpen = 103;
 constexpr int kDeviceWriteFault = 160;
@@ -123,7 +122,7 @@ void WriteOutputText(std::string_view text) {
 }
 
 void WriteOutputLineEnd() {
-  WriteOutputText(kLineEnd);
+  WriteOutputText(kOutputLineEnd);
   SendPending();
 }
 

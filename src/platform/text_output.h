@@ -9,6 +9,9 @@
 
 #include <string_view>
 
+// How each line of the output ends.
+inline constexpr std::string_view kOutputLineEnd = "\r\n";
+
 // Opens name for writing, replacing a file of that name: "PRN", exactly, is the
 // printer; anything else names a file in the current directory or a path (never
 // through a shell), each part found whatever its case (FindPathIgnoringCase); a new

@@ -71,3 +71,7 @@ void RunAnnuityCalculator() {
 const SavingsForm& AnnuityForm() {
   return form;
 }
+
+const SavingsVariant& AnnuityVariant() {
+  return kAnnuityVariant;
+}

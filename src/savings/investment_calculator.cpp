@@ -73,3 +73,7 @@ void RunInvestmentCalculator() {
 const SavingsForm& InvestmentForm() {
   return form;
 }
+
+const SavingsVariant& InvestmentVariant() {
+  return kInvestmentVariant;
+}

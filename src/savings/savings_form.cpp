@@ -32,7 +32,6 @@ constexpr std::string_view kBottomTitle =
     " Calculate \xCD\xCD Calendar \xCD\xCD Calculator \xCD\xCD Help \xCD\xCD FormFeed \xCD\xCD "
     "Main "
     "Menu ";
-constexpr std::string_view kOverflow = " OVERFLOW                            ";
 
 const TextBlock kTermBox = {" Error ", " Press Any Key To Continue ",
                             "The calculated term is greater", "than 999 months."};
@@ -71,7 +70,7 @@ void GoToLine(const SavingsForm& form, int line, int column) {
 }
 
 // The real value a line holds: the two amounts and the rate.
-double& LineValue(SavingsForm& form, int line) {
+double& LineValue(SavingsValues& form, int line) {
   if (line == 1) return form.FirstAmount;
   if (line == 2) return form.Rate;
   return form.SecondAmount;
@@ -140,7 +139,7 @@ void ShowBox(const TextBlock& box, const BoxPlace& place) {
 void EditField(SavingsForm& form) {
   const int line = form.CurrentLine;
   const FieldShape& shape = kFields[Index(line)];
-  const NumberFieldRules rules = FormFieldRules(shape.isReal, shape.withCommas, shape.maxLen);
+  const NumberFieldRules rules = SavingsLineRules(line);
   bool escaped = false;
   GoToLine(form, line, kValueColumn);
   if (shape.isReal) {
@@ -182,66 +181,30 @@ void SelectFrequency(const SavingsVariant& variant, SavingsForm& form) {
   if (form.LastKey == Char::Esc) form.QuitRequested = true;
 }
 
-// The computed amount blinks away: " OVERFLOW" in its place, the amount 0 and the
-// cursor on the next line, so the word stays until the user comes back.
+// The computed amount blinks away: " OVERFLOW" in its place (its value is already 0)
+// and the cursor on the next line, so the word stays until the user comes back.
 void ShowOverflow(SavingsForm& form, int line) {
   const std::uint8_t attr = TextAttr();
   SetBlinkBit(true);
   WarningBeep();
   GoToLine(form, line, kValueColumn);
-  WriteText(kOverflow);
+  WriteText(kSavingsOverflow);
   ++form.CurrentLine;
-  LineValue(form, line) = 0;
   SetTextAttr(attr);
-}
-
-// An amount too wide for its field, or one that is not a number, overflows.
-void StoreAmount(SavingsForm& form, int line, double value) {
-  const FieldShape& shape = kFields[Index(line)];
-  if (!IsFiniteReal(value) ||
-      FormatAmount(value, shape.overflowWidth, 0).size() > shape.overflowLimit) {
-    ShowOverflow(form, line);
-  } else {
-    LineValue(form, line) = value;
-  }
-}
-
-void StoreRate(SavingsForm& form, double rate) {
-  if (!IsFiniteReal(rate) || rate > kMaxRate) {
-    ShowBox(kRateBox, kResultPlace);
-    form.Rate = 0;
-  } else {
-    form.Rate = rate;
-  }
-}
-
-void StoreTerm(SavingsForm& form, double months) {
-  if (!IsFiniteReal(months) || months > kMaxTerm) {
-    ShowBox(kTermBox, kResultPlace);
-    form.Term = 0;
-  } else {
-    form.Term = Trunc(months);
-  }
 }
 
 // The solver of the current line; the value it finds replaces the line's, and the
 // editor shows it when it comes back to the line.
 void Solve(const SavingsVariant& variant, SavingsForm& form) {
   const int line = form.CurrentLine;
-  const SolveResult result = variant.solvers[Index(line)](form);
-  if (!result) {
-    ShowBox(variant.fillInBoxes[Index(line)], kFillInPlace);
-  } else if (line == 2) {
-    StoreRate(form, *result);
-  } else if (line == 4) {
-    StoreTerm(form, *result);
-  } else {
-    StoreAmount(form, line, *result);
+  const SavingsOutcome outcome = SolveSavingsLine(variant, form, line);
+  if (outcome == SavingsOutcome::Overflow) {
+    ShowOverflow(form, line);
+  } else if (outcome != SavingsOutcome::Solved) {
+    ShowBox(SavingsOutcomeBox(variant, outcome, line),
+            outcome == SavingsOutcome::InputsRefused ? kFillInPlace : kResultPlace);
   }
-  if (line == 4) {  // a term is always solved in months, refused or not
-    form.TermInMonths = true;
-    ShowUnit(form);
-  }
+  if (line == 4) ShowUnit(form);  // a term is always solved in months, refused or not
 }
 
 void ActOnKey(const SavingsVariant& variant, SavingsForm& form) {
@@ -261,6 +224,58 @@ void ActOnKey(const SavingsVariant& variant, SavingsForm& form) {
 }
 
 }  // namespace
+
+NumberFieldRules SavingsLineRules(int Line) {
+  const FieldShape& shape = kFields[Index(Line)];
+  return FormFieldRules(shape.isReal, shape.withCommas, shape.maxLen);
+}
+
+SavingsOutcome SolveSavingsLine(const SavingsVariant& Variant, SavingsValues& Values, int Line) {
+  const SolveResult result = Variant.solvers[Index(Line)](Values);
+  SavingsOutcome outcome = SavingsOutcome::Solved;
+  if (!result) {
+    outcome = SavingsOutcome::InputsRefused;
+  } else if (Line == 2) {
+    if (!IsFiniteReal(*result) || *result > kMaxRate) {
+      outcome = SavingsOutcome::RateTooHigh;
+      Values.Rate = 0;
+    } else {
+      Values.Rate = *result;
+    }
+  } else if (Line == 4) {
+    if (!IsFiniteReal(*result) || *result > kMaxTerm) {
+      outcome = SavingsOutcome::TermTooLong;
+      Values.Term = 0;
+    } else {
+      Values.Term = Trunc(*result);
+    }
+  } else {
+    const FieldShape& shape = kFields[Index(Line)];
+    // An amount too wide for its field, or one that is not a number, overflows.
+    if (!IsFiniteReal(*result) ||
+        FormatAmount(*result, shape.overflowWidth, 0).size() > shape.overflowLimit) {
+      outcome = SavingsOutcome::Overflow;
+      LineValue(Values, Line) = 0;
+    } else {
+      LineValue(Values, Line) = *result;
+    }
+  }
+  if (Line == 4) Values.TermInMonths = true;
+  return outcome;
+}
+
+TextBlock SavingsOutcomeBox(const SavingsVariant& Variant, SavingsOutcome Outcome, int Line) {
+  switch (Outcome) {
+    case SavingsOutcome::InputsRefused:
+      return Variant.fillInBoxes[Index(Line)];
+    case SavingsOutcome::TermTooLong:
+      return kTermBox;
+    case SavingsOutcome::RateTooHigh:
+      return kRateBox;
+    default:
+      return {};
+  }
+}
 
 TextBlock FillInBox(std::array<std::string_view, 9> Body) {
   TextBlock box = {" Error ", " Press Any Key To Continue "};

@@ -10,6 +10,7 @@
 
 #include "forms/form_services.h"
 #include "forms/shared_state.h"
+#include "input/number_field.h"
 #include "savings/savings_math.h"
 #include "screen/message_box.h"
 
@@ -35,6 +36,31 @@ struct SavingsForm : SavingsValues {
   bool LastKeyExtended = false;
   bool QuitRequested = false;
 };
+
+// The word an amount too wide for its line shows in its place, blinking.
+inline constexpr std::string_view kSavingsOverflow = " OVERFLOW                            ";
+
+// The field rules of lines 1 to 4: the amounts with commas, the rate, the term.
+NumberFieldRules SavingsLineRules(int Line);
+
+// What solving a line came to: found, its inputs refused (the line's "fill in" box), a
+// term above 600 months or a rate above 100 (box B, the value 0), or an amount too
+// wide for its field (" OVERFLOW", the amount 0).
+enum class SavingsOutcome : std::uint8_t {
+  Solved,
+  InputsRefused,
+  TermTooLong,
+  RateTooHigh,
+  Overflow
+};
+
+// The variant's solver of Line (1 to 4) on Values, without the screen: the value found
+// stored on its line, or 0 as the outcome says; refused inputs change nothing. A term
+// solve leaves the term in months, refused or not.
+SavingsOutcome SolveSavingsLine(const SavingsVariant& Variant, SavingsValues& Values, int Line);
+
+// The box a solve of Line shows for Outcome; empty for Solved and Overflow.
+TextBlock SavingsOutcomeBox(const SavingsVariant& Variant, SavingsOutcome Outcome, int Line);
 
 // A "fill in" box: the body lines 3, 4, 5, 7, 8, 9, 11, 12 and 13, blank lines between.
 TextBlock FillInBox(std::array<std::string_view, 9> Body);

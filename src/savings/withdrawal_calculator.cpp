@@ -74,3 +74,7 @@ void RunWithdrawalCalculator() {
 const SavingsForm& WithdrawalForm() {
   return form;
 }
+
+const SavingsVariant& WithdrawalVariant() {
+  return kWithdrawalVariant;
+}

@@ -6,27 +6,10 @@
 #include "input/console_services.h"
 #include "loan/loan_calculator.h"
 #include "platform/console.h"
-#include "platform/dos.h"
 #include "savings/savings_calculators.h"
 #include "screen/color_setup.h"
 #include "screen/video.h"
 #include "shell/main_menu.h"
-
-namespace {
-
-// Payments start in the month after today.
-void SetStartMonthFromToday() {
-  const DosDate today = GetDate();
-  if (today.month == 12) {
-    SetStartMonth(1);
-    SetStartYear(today.year + 1);
-  } else {
-    SetStartMonth(today.month + 1);
-    SetStartYear(today.year);
-  }
-}
-
-}  // namespace
 
 int ZentavoMain() {
   StartConsole();

@@ -1,0 +1,98 @@
+// zentavo npv and irr: the cash-flow form's term, rate, investment and flows, and its
+// result on row 4.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "cashflow/cashflow_form.h"
+#include "cashflow/cashflow_results.h"
+#include "cli/commands.h"
+#include "input/amount_text.h"
+
+const std::string_view kCashFlowUsage =
+    "  zentavo npv --rate R [--investment V] FLOW...\n"
+    "  zentavo irr --estimate R [--investment V] FLOW...\n"
+    "      The net present value of the flows at the discount rate R, or their internal\n"
+    "      rate of return searched from the estimate R, as on the cash-flow forms: up\n"
+    "      to fifteen flows, one a period, after the initial investment (0 unless\n"
+    "      given). A negative flow is written -400.\n";
+
+namespace {
+
+constexpr std::array<OptionSpec, 3> kNpvOptions = {{{"rate"}, {"investment"}, {"help", false}}};
+constexpr std::array<OptionSpec, 3> kIrrOptions = {{{"estimate"}, {"investment"}, {"help", false}}};
+
+}  // namespace
+
+void RunCashFlowCommand(CommandRun& Run, std::span<const std::string_view> Args) {
+  const bool npv = Run.Name == "npv";
+  const CashFlowScreen screen =
+      npv ? CashFlowScreen::NetPresentValue : CashFlowScreen::InternalRateOfReturn;
+  const std::string_view rateName = npv ? "rate" : "estimate";
+  GivenArgs given;
+  if (!ReadArgs(Run, Args, npv ? kNpvOptions : kIrrOptions, true, given)) {
+    return;
+  }
+  if (HasOption(given, "help")) {
+    Run.Output.Out = std::string("Usage:\n") + std::string(kCashFlowUsage);
+    return;
+  }
+  const auto rate = OptionValue(given, rateName);
+  if (!rate) {
+    UsageError(Run, "'--" + std::string(rateName) + "' is missing");
+    return;
+  }
+  if (given.Words.size() > static_cast<std::size_t>(kMaxCashFlows)) {
+    UsageError(Run, std::to_string(given.Words.size()) + " flows: the form takes " +
+                        std::to_string(kMaxCashFlows) + " at most");
+    return;
+  }
+
+  // Each row typed and left shows its text; the investment untyped keeps the text
+  // the screen drew.
+  CashFlowForm form;
+  std::array<TextLine, kCashFlowRows + 1> texts;
+  TypedNumber read;
+  const std::string count = std::to_string(given.Words.size());
+  if (!ReadFieldValue(Run, "the count of flows", count, CashFlowRowRules(kTermRow), false, read)) {
+    return;
+  }
+  form.Term = read.LongValue;
+  texts[kTermRow] = read.Text;
+  if (!ReadFieldValue(Run, "--" + std::string(rateName), *rate, CashFlowRowRules(kRateRow), true,
+                      read)) {
+    return;
+  }
+  (npv ? form.DiscountRate : form.EstimatedRate) = read.RealValue;
+  texts[kRateRow] = read.Text;
+  texts[kInvestmentRow] = FormatAmount(0, 12, 2);
+  if (const auto investment = OptionValue(given, "investment")) {
+    if (!ReadFieldValue(Run, "--investment", *investment, CashFlowRowRules(kInvestmentRow), true,
+                        read)) {
+      return;
+    }
+    form.Flows[0] = read.RealValue;
+    texts[kInvestmentRow] = read.Text;
+  }
+  for (std::size_t k = 1; k <= given.Words.size(); ++k) {
+    const auto row = static_cast<std::int16_t>(kFirstFlowRow + k - 1);
+    if (!ReadFieldValue(Run, "flow " + std::to_string(k), given.Words[k - 1], CashFlowRowRules(row),
+                        true, read)) {
+      return;
+    }
+    form.Flows[k] = read.RealValue;
+    texts[static_cast<std::size_t>(row)] = read.Text;
+  }
+
+  const CashFlowResult result = CashFlowResultOf(screen, form);
+  if (!result.Box.empty()) {
+    BoxError(Run, result.Box);
+    return;
+  }
+  texts[kResultRow] = result.Text;
+  const auto lastRow = static_cast<std::int16_t>(kFirstFlowRow + form.Term - 1);
+  for (std::int16_t row = kTermRow; row <= lastRow; ++row) {
+    WriteFormLine(Run, CashFlowRowLabel(screen, row), texts[static_cast<std::size_t>(row)]);
+  }
+}

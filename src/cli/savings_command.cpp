@@ -1,0 +1,179 @@
+// zentavo investment, annuity and withdrawal: a savings form's lines 1 to 4, three
+// given and the fourth solved, with its term unit and frequency.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "savings/savings_calculators.h"
+#include "savings/savings_form.h"
+
+const std::string_view kSavingsUsage =
+    "  zentavo investment --principal V --rate R --final-value V (--months N | --years N)\n"
+    "               --frequency daily|monthly|quarterly|semi-annually|annually\n"
+    "  zentavo annuity --deposit V --rate R --final-value V (--months N | --years N)\n"
+    "               --frequency bi-weekly|monthly|quarterly|semi-annually|annually\n"
+    "  zentavo withdrawal --withdrawal V --rate R --principal V (--months N | --years N)\n"
+    "               --frequency bi-weekly|monthly|quarterly|semi-annually|annually\n"
+    "      Three of lines 1 to 4 of the savings form; the fourth is solved as on the\n"
+    "      form (a term in months). The frequency is the compounding of the\n"
+    "      investment, the deposits of the annuity, the withdrawals.\n";
+
+namespace {
+
+// What differs between the three subcommands: the calculator, the options of its two
+// amounts and the names of its frequencies on the command line.
+struct SavingsCommand {
+  std::string_view name;
+  const SavingsVariant& (*variant)();
+  std::string_view firstAmount;   // line 1
+  std::string_view secondAmount;  // line 3
+  std::array<std::string_view, kFrequencyCount> frequencies;
+};
+
+constexpr std::array<std::string_view, kFrequencyCount> kRecurring = {
+    "bi-weekly", "monthly", "quarterly", "semi-annually", "annually"};
+const std::array<SavingsCommand, 3> kSavingsCommands = {{
+    {"investment",
+     InvestmentVariant,
+     "principal",
+     "final-value",
+     {"daily", "monthly", "quarterly", "semi-annually", "annually"}},
+    {"annuity", AnnuityVariant, "deposit", "final-value", kRecurring},
+    {"withdrawal", WithdrawalVariant, "withdrawal", "principal", kRecurring},
+}};
+
+const SavingsCommand& CommandNamed(std::string_view name) {
+  for (const SavingsCommand& command : kSavingsCommands) {
+    if (command.name == name) return command;
+  }
+  return kSavingsCommands[0];
+}
+
+std::string Option(std::string_view name) {
+  return "--" + std::string(name);
+}
+
+// The option that gives line 1 to 4, and its value if given.
+std::string LineOption(const SavingsCommand& command, const GivenArgs& given, int line) {
+  if (line == 1) return Option(command.firstAmount);
+  if (line == 2) return "--rate";
+  if (line == 3) return Option(command.secondAmount);
+  return HasOption(given, "years") ? "--years" : "--months";
+}
+std::optional<std::string_view> LineValue(const GivenArgs& given, std::string_view option) {
+  if (option == "--months" || option == "--years") {
+    const auto months = OptionValue(given, "months");
+    return months ? months : OptionValue(given, "years");
+  }
+  return OptionValue(given, option.substr(2));
+}
+
+}  // namespace
+
+void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) {
+  const SavingsCommand& command = CommandNamed(Run.Name);
+  const std::array<OptionSpec, 7> options = {{
+      {command.firstAmount},
+      {"rate"},
+      {command.secondAmount},
+      {"months"},
+      {"years"},
+      {"frequency"},
+      {"help", false},
+  }};
+  GivenArgs given;
+  if (!ReadArgs(Run, Args, options, false, given)) return;
+  if (HasOption(given, "help")) {
+    Run.Output.Out = std::string("Usage:\n") + std::string(kSavingsUsage);
+    return;
+  }
+  if (HasOption(given, "months") && HasOption(given, "years")) {
+    UsageError(Run, "give --months or --years, not both");
+    return;
+  }
+  std::vector<std::string> missing;
+  int unknownLine = 0;
+  for (int line = 1; line <= static_cast<int>(kSolvedLines); ++line) {
+    const std::string option = LineOption(command, given, line);
+    if (!LineValue(given, option)) {
+      missing.push_back(line == 4 ? "--months or --years" : option);
+      unknownLine = line;
+    }
+  }
+  const std::vector<std::string_view> missingNames(missing.begin(), missing.end());
+  if (missing.size() != 1) {
+    const std::string three = "give three of " + Option(command.firstAmount) + ", --rate, " +
+                              Option(command.secondAmount) + ", and --months or --years";
+    UsageError(Run, missing.empty() ? three + ", not all four: the fourth is solved"
+                                    : three + ": " + NameList(missingNames) + " are missing");
+    return;
+  }
+  const auto frequency = OptionValue(given, "frequency");
+  if (!frequency) {
+    UsageError(Run, "'--frequency' is missing: " + NameList(command.frequencies));
+    return;
+  }
+  SavingsValues values;
+  for (std::size_t f = 0; f < kFrequencyCount; ++f) {
+    if (command.frequencies[f] == *frequency) values.Frequency = static_cast<std::uint8_t>(f + 1);
+  }
+  if (command.frequencies[values.Frequency - 1] != *frequency) {
+    UsageError(Run, "--frequency '" + std::string(*frequency) + "': give " +
+                        NameList(command.frequencies));
+    return;
+  }
+  values.TermInMonths = !HasOption(given, "years");
+
+  // The lines typed and left: the text each then shows.
+  std::array<TextLine, kSolvedLines + 1> texts;
+  for (int line = 1; line <= static_cast<int>(kSolvedLines); ++line) {
+    if (line == unknownLine) continue;
+    const std::string option = LineOption(command, given, line);
+    TypedNumber read;
+    if (!ReadFieldValue(Run, option, *LineValue(given, option), SavingsLineRules(line), line != 4,
+                        read)) {
+      return;
+    }
+    texts[static_cast<std::size_t>(line)] = read.Text;
+    if (line == 1) values.FirstAmount = read.RealValue;
+    if (line == 2) values.Rate = read.RealValue;
+    if (line == 3) values.SecondAmount = read.RealValue;
+    if (line == 4) values.Term = read.LongValue;
+  }
+
+  const SavingsVariant& variant = command.variant();
+  const SavingsOutcome outcome = SolveSavingsLine(variant, values, unknownLine);
+  if (outcome != SavingsOutcome::Solved && outcome != SavingsOutcome::Overflow) {
+    BoxError(Run, SavingsOutcomeBox(variant, outcome, unknownLine));
+    return;
+  }
+  // The editor opens on the line solved, or after an overflow on the line below the
+  // blinking word; it shows that line's value in its field.
+  int openLine = unknownLine;
+  if (outcome == SavingsOutcome::Overflow) {
+    texts[static_cast<std::size_t>(unknownLine)] = kSavingsOverflow;
+    ++openLine;
+  }
+  const NumberFieldRules rules = SavingsLineRules(openLine);
+  const double real = openLine == 1   ? values.FirstAmount
+                      : openLine == 2 ? values.Rate
+                                      : values.SecondAmount;
+  texts[static_cast<std::size_t>(openLine)] =
+      FieldOpeningText(rules, real, values.Term, openLine != 4);
+
+  for (int line = 1; line <= static_cast<int>(kSolvedLines); ++line) {
+    WriteFormLine(Run, variant.labels[static_cast<std::size_t>(line - 1)],
+                  texts[static_cast<std::size_t>(line)]);
+  }
+  WriteFormLine(Run, variant.labels[4], values.TermInMonths ? "Months" : "Years");
+  WriteFormLine(Run, variant.labels[5], variant.choices[values.Frequency - 1]);
+  if (outcome == SavingsOutcome::Overflow) {
+    Run.Output.ExitCode = 1;
+    const std::string_view label = variant.labels[static_cast<std::size_t>(unknownLine - 1)];
+    std::string name(label.substr(0, label.find(':')));
+    name.erase(name.find_last_not_of(' ') + 1);
+    Run.Output.Err += "zentavo " + std::string(Run.Name) + ": " + name + ": OVERFLOW\n";
+  }
+}
