@@ -8,7 +8,6 @@
 #include "cashflow/cashflow_form.h"
 #include "cashflow/cashflow_results.h"
 #include "cli/commands.h"
-#include "input/amount_text.h"
 
 const std::string_view kCashFlowUsage =
     "  zentavo npv --rate R [--investment V] FLOW...\n"
@@ -49,8 +48,8 @@ void RunCashFlowCommand(CommandRun& Run, std::span<const std::string_view> Args)
     return;
   }
 
-  // Each row typed and left shows its text; the investment untyped keeps the text
-  // the screen drew.
+  // Each row typed and left shows its text. The investment's row is passed on the way
+  // to the flows, so untyped it shows its empty field.
   CashFlowForm form;
   std::array<TextLine, kCashFlowRows + 1> texts;
   TypedNumber read;
@@ -66,7 +65,6 @@ void RunCashFlowCommand(CommandRun& Run, std::span<const std::string_view> Args)
   }
   (npv ? form.DiscountRate : form.EstimatedRate) = read.RealValue;
   texts[kRateRow] = read.Text;
-  texts[kInvestmentRow] = FormatAmount(0, 12, 2);
   if (const auto investment = OptionValue(given, "investment")) {
     if (!ReadFieldValue(Run, "--investment", *investment, CashFlowRowRules(kInvestmentRow), true,
                         read)) {

@@ -1,0 +1,111 @@
+// The subcommands' refusals: a bad use of the command gets one line naming the problem
+// and exit status 2, before anything is computed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/subcommands.h"
+
+namespace {
+
+CommandOutput RunCommand(const std::vector<std::string_view>& args) {
+  return RunSubcommand(args);
+}
+
+TEST(CliUsageTest, BadUsesNameTheProblemInOneLine) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"loan", "--rate", "12", "--months", "12", "--present-value", "1000", "--colour"},
+       "zentavo loan: unknown option '--colour'; try 'zentavo loan --help'\n"},
+      {{"loan", "-r", "12"}, "zentavo loan: unknown option '-r'; try 'zentavo loan --help'\n"},
+      {{"loan", "--present-value", "1000", "--months", "12", "--payment"},
+       "zentavo loan: '--payment' needs a value; try 'zentavo loan --help'\n"},
+      {{"loan", "--rate=", "12"},
+       "zentavo loan: '--rate' needs a value; try 'zentavo loan --help'\n"},
+      {{"loan", "--present-value", "1000", "--rate", "12", "--months", "12", "--payment", "90"},
+       "zentavo loan: give three of --present-value, --rate, --months or --years, and --payment, "
+       "not all four: the fourth is solved; try 'zentavo loan --help'\n"},
+      {{"loan", "--present-value", "1000", "--months", "12"},
+       "zentavo loan: give three of --present-value, --rate, --months or --years, and --payment: "
+       "--rate and --payment are missing; try 'zentavo loan --help'\n"},
+      {{"loan", "--rate", "12", "--rate", "11"},
+       "zentavo loan: '--rate' is given twice; try 'zentavo loan --help'\n"},
+      {{"loan", "--present-value", "1000", "--rate", "12", "--months", "12", "--years", "1"},
+       "zentavo loan: give --months or --years, not both; try 'zentavo loan --help'\n"},
+      {{"loan", "--present-value", "1000", "--rate", "12", "--months", "12", "--lender", "Bank"},
+       "zentavo loan: '--lender' goes with '--schedule'; try 'zentavo loan --help'\n"},
+      {{"loan", "--present-value", "1000", "--rate", "12", "--months", "12", "12"},
+       "zentavo loan: unexpected argument '12'; try 'zentavo loan --help'\n"},
+      // Each value as its field takes typed keys: its characters, its width, no minus.
+      {{"loan", "--present-value", "1,000", "--rate", "12", "--months", "12"},
+       "zentavo loan: --present-value '1,000': the field takes digits and one '.', not ','; try "
+       "'zentavo loan --help'\n"},
+      {{"loan", "--present-value", "-1000", "--rate", "12", "--months", "12"},
+       "zentavo loan: --present-value '-1000': the field takes digits and one '.', not '-'; try "
+       "'zentavo loan --help'\n"},
+      {{"loan", "--present-value", "123456789012", "--rate", "12", "--months", "12"},
+       "zentavo loan: --present-value '123456789012': longer than the field's 11 characters, its "
+       "commas counted; try 'zentavo loan --help'\n"},
+      {{"loan", "--present-value", "1000", "--rate", "1.2.3", "--months", "12"},
+       "zentavo loan: --rate '1.2.3': the field takes one '.'; try 'zentavo loan --help'\n"},
+      {{"loan", "--present-value", "1000", "--rate", "12", "--months", "1.5"},
+       "zentavo loan: --months '1.5': the field takes digits only, not '.'; try 'zentavo loan "
+       "--help'\n"},
+      {{"loan", "--present-value", "1000", "--rate", "12", "--months", "12", "--start", "1990"},
+       "zentavo loan: --start '1990': give the month and year as M/YYYY; try 'zentavo loan "
+       "--help'\n"},
+      {{"loan", "--present-value", "1000", "--rate", "12", "--months", "12", "--schedule",
+        "--lender", "A name longer than the field's"},
+       "zentavo loan: --lender 'A name longer than the field's': longer than the field's 29 "
+       "characters; try 'zentavo loan --help'\n"},
+      {{"investment", "--principal", "1000", "--rate", "10", "--months", "12"},
+       "zentavo investment: '--frequency' is missing: daily, monthly, quarterly, semi-annually and "
+       "annually; try 'zentavo investment --help'\n"},
+      {{"annuity", "--deposit", "100", "--rate", "6", "--months", "12", "--frequency", "daily"},
+       "zentavo annuity: --frequency 'daily': give bi-weekly, monthly, quarterly, semi-annually "
+       "and "
+       "annually; try 'zentavo annuity --help'\n"},
+      {{"withdrawal", "--withdrawal", "100", "--rate", "6", "--frequency", "monthly"},
+       "zentavo withdrawal: give three of --withdrawal, --rate, --principal, and --months or "
+       "--years: --principal and --months or --years are missing; try 'zentavo withdrawal "
+       "--help'\n"},
+      {{"npv", "--investment", "1000", "400"},
+       "zentavo npv: '--rate' is missing; try 'zentavo npv --help'\n"},
+      {{"irr", "--estimate", "10", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
+        "13", "14", "15", "16"},
+       "zentavo irr: 16 flows: the form takes 15 at most; try 'zentavo irr --help'\n"},
+      {{"npv", "--rate", "10", "--", "--5"},
+       "zentavo npv: flow 1 '--5': the field takes one '-'; try 'zentavo npv --help'\n"},
+  };
+  for (const Case& c : cases) {
+    const CommandOutput out = RunCommand(c.args);
+    EXPECT_EQ(out.ExitCode, 2) << c.err;
+    EXPECT_EQ(out.Err, c.err);
+    EXPECT_EQ(out.Out, "") << c.err;
+  }
+}
+
+TEST(CliUsageTest, EachSubcommandHasItsHelp) {
+  for (std::string_view name : {"loan", "investment", "annuity", "withdrawal", "npv", "irr"}) {
+    const CommandOutput out = RunCommand({name, "--help"});
+    EXPECT_EQ(out.ExitCode, 0) << name;
+    EXPECT_NE(out.Out.find("zentavo " + std::string(name) + " "), std::string::npos) << out.Out;
+    EXPECT_NE(SubcommandsHelp().find("zentavo " + std::string(name) + " "), std::string::npos);
+    EXPECT_EQ(out.Err, "") << name;
+  }
+}
+
+TEST(CliUsageTest, NegativeFlowsAndOptionsWithEquals) {
+  const CommandOutput out =
+      RunCommand({"npv", "--rate=10", "--investment=0", "-100", "-.5", "200"});
+  EXPECT_EQ(out.ExitCode, 0) << out.Err;
+  EXPECT_NE(out.Out.find("Cash Flow #  1: -100\n"), std::string::npos) << out.Out;
+  EXPECT_NE(out.Out.find("Cash Flow #  2: -.5\n"), std::string::npos) << out.Out;
+}
+
+}  // namespace
