@@ -62,9 +62,9 @@ int main(int argc, char** argv) {
       {"withdrawal rate search",
        {"withdrawal", "--withdrawal", "86.07", "--principal", "1000", "--months", "12",
         "--frequency", "monthly"}},
-      {"irr, fifteen flows",
-       {"irr", "--estimate", "10", "--investment", "10000", "1500", "1500", "1500", "1500", "1500",
-        "1500", "1500", "1500", "1500", "1500", "1500", "1500", "1500", "1500", "1500"}},
+      {"irr, fifteen flows", {"irr",  "--estimate", "10",   "--investment", "10000", "1500", "1500",
+                              "1500", "1500",       "1500", "1500",         "1500",  "1500", "1500",
+                              "1500", "1500",       "1500", "1500",         "1500",  "1500"}},
   };
   std::printf("%-30s %10s %10s %10s  (%d runs, start to exit)\n", "subcommand", "mean ms",
               "median ms", "max ms", runs);
