@@ -30,11 +30,7 @@ void RunCashFlowCommand(CommandRun& Run, std::span<const std::string_view> Args)
       npv ? CashFlowScreen::NetPresentValue : CashFlowScreen::InternalRateOfReturn;
   const std::string_view rateName = npv ? "rate" : "estimate";
   GivenArgs given;
-  if (!ReadArgs(Run, Args, npv ? kNpvOptions : kIrrOptions, true, given)) {
-    return;
-  }
-  if (HasOption(given, "help")) {
-    Run.Output.Out = std::string("Usage:\n") + std::string(kCashFlowUsage);
+  if (!ReadFormArgs(Run, Args, npv ? kNpvOptions : kIrrOptions, true, kCashFlowUsage, given)) {
     return;
   }
   const auto rate = OptionValue(given, rateName);

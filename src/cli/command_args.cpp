@@ -99,6 +99,30 @@ bool ReadArgs(CommandRun& Run, std::span<const std::string_view> Args,
   return true;
 }
 
+bool ReadFormArgs(CommandRun& Run, std::span<const std::string_view> Args,
+                  std::span<const OptionSpec> Specs, bool TakesWords, std::string_view Usage,
+                  GivenArgs& Given) {
+  if (!ReadArgs(Run, Args, Specs, TakesWords, Given)) return false;
+  if (HasOption(Given, "help")) {
+    Run.Output.Out = "Usage:\n" + std::string(Usage);
+    return false;
+  }
+  if (HasOption(Given, "months") && HasOption(Given, "years")) {
+    UsageError(Run, "give --months or --years, not both");
+    return false;
+  }
+  return true;
+}
+
+bool OneOfFourMissing(CommandRun& Run, std::string_view FourNames,
+                      std::span<const std::string_view> Missing) {
+  if (Missing.size() == 1) return true;
+  const std::string three = "give three of " + std::string(FourNames);
+  UsageError(Run, Missing.empty() ? three + ", not all four: the fourth is solved"
+                                  : three + ": " + NameList(Missing) + " are missing");
+  return false;
+}
+
 bool HasOption(const GivenArgs& Given, std::string_view Name) {
   return OptionValue(Given, Name).has_value();
 }

@@ -37,6 +37,17 @@ struct CommandRun {
 bool ReadArgs(CommandRun& Run, std::span<const std::string_view> Args,
               std::span<const OptionSpec> Specs, bool TakesWords, GivenArgs& Given);
 
+// ReadArgs for a form's subcommand, then --help (its usage on standard output) and
+// --months with --years (a usage error); true when the subcommand goes on.
+bool ReadFormArgs(CommandRun& Run, std::span<const std::string_view> Args,
+                  std::span<const OptionSpec> Specs, bool TakesWords, std::string_view Usage,
+                  GivenArgs& Given);
+
+// True when exactly one of the four values of a form is missing, the one solved;
+// otherwise the usage error names the four (FourNames) and what is missing.
+bool OneOfFourMissing(CommandRun& Run, std::string_view FourNames,
+                      std::span<const std::string_view> Missing);
+
 bool HasOption(const GivenArgs& Given, std::string_view Name);
 std::optional<std::string_view> OptionValue(const GivenArgs& Given, std::string_view Name);
 

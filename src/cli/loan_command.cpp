@@ -161,15 +161,7 @@ void WriteSchedule(CommandRun& run, const LoanTerms& terms, bool printNames, boo
 
 void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args) {
   GivenArgs given;
-  if (!ReadArgs(Run, Args, kLoanOptions, false, given)) return;
-  if (HasOption(given, "help")) {
-    Run.Output.Out = std::string("Usage:\n") + std::string(kLoanUsage);
-    return;
-  }
-  if (HasOption(given, "months") && HasOption(given, "years")) {
-    UsageError(Run, "give --months or --years, not both");
-    return;
-  }
+  if (!ReadFormArgs(Run, Args, kLoanOptions, false, kLoanUsage, given)) return;
   std::vector<std::string_view> missing;
   int unknownLine = 0;
   for (const LoanValue& value : kLoanValues) {
@@ -178,11 +170,8 @@ void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args) {
       unknownLine = value.line;
     }
   }
-  if (missing.size() != 1) {
-    const std::string three =
-        "give three of --present-value, --rate, --months or --years, and --payment";
-    UsageError(Run, missing.empty() ? three + ", not all four: the fourth is solved"
-                                    : three + ": " + NameList(missing) + " are missing");
+  if (!OneOfFourMissing(Run, "--present-value, --rate, --months or --years, and --payment",
+                        missing)) {
     return;
   }
   const bool schedule = HasOption(given, "schedule");

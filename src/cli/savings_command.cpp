@@ -84,15 +84,7 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
       {"help", false},
   }};
   GivenArgs given;
-  if (!ReadArgs(Run, Args, options, false, given)) return;
-  if (HasOption(given, "help")) {
-    Run.Output.Out = std::string("Usage:\n") + std::string(kSavingsUsage);
-    return;
-  }
-  if (HasOption(given, "months") && HasOption(given, "years")) {
-    UsageError(Run, "give --months or --years, not both");
-    return;
-  }
+  if (!ReadFormArgs(Run, Args, options, false, kSavingsUsage, given)) return;
   std::vector<std::string> missing;
   int unknownLine = 0;
   for (int line = 1; line <= static_cast<int>(kSolvedLines); ++line) {
@@ -103,11 +95,10 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
     }
   }
   const std::vector<std::string_view> missingNames(missing.begin(), missing.end());
-  if (missing.size() != 1) {
-    const std::string three = "give three of " + Option(command.firstAmount) + ", --rate, " +
-                              Option(command.secondAmount) + ", and --months or --years";
-    UsageError(Run, missing.empty() ? three + ", not all four: the fourth is solved"
-                                    : three + ": " + NameList(missingNames) + " are missing");
+  if (!OneOfFourMissing(Run,
+                        Option(command.firstAmount) + ", --rate, " + Option(command.secondAmount) +
+                            ", and --months or --years",
+                        missingNames)) {
     return;
   }
   const auto frequency = OptionValue(given, "frequency");
