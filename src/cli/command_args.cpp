@@ -28,6 +28,14 @@ std::string Quoted(std::string_view text) {
   return "'" + std::string(text) + "'";
 }
 
+// The refused character as the message names it; a byte of a character outside ASCII
+// is not shown on its own.
+std::string RefusedCharacter(std::string_view typed, std::size_t at) {
+  const auto c = static_cast<unsigned char>(typed[at]);
+  return c < 0x20 || c >= 0x7F ? "a character outside printable ASCII"
+                               : Quoted(typed.substr(at, 1));
+}
+
 // What a field takes, for the message that it refuses a character.
 std::string TakenCharacters(const NumberFieldRules& rules) {
   if (rules.allowPoint && rules.allowMinus) return "digits, one '.' and one '-'";
@@ -164,7 +172,7 @@ bool ReadFieldValue(CommandRun& Run, std::string_view What, std::string_view Typ
       return true;
     case CharacterTaken::NotAccepted:
       UsageError(Run, value + "the field takes " + TakenCharacters(Rules) + ", not " +
-                          Quoted(Typed.substr(Read.RefusedAt, 1)));
+                          RefusedCharacter(Typed, Read.RefusedAt));
       return false;
     case CharacterTaken::Repeated:
       UsageError(Run, value + "the field takes one " + Quoted(Typed.substr(Read.RefusedAt, 1)));
