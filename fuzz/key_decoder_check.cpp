@@ -19,7 +19,8 @@ std::string Hex(std::string_view bytes) {
 
 bool SameDecode(const DecodedKey& a, const DecodedKey& b) {
   return a.status == b.status && a.consumed == b.consumed && a.key.ch == b.key.ch &&
-         a.key.scan == b.key.scan && a.shift == b.shift;
+         a.key.scan == b.key.scan && a.shift == b.shift &&
+         a.keyboardFlagsReply == b.keyboardFlagsReply;
 }
 
 // What must hold of one decode of pending.

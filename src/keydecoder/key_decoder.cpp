@@ -93,19 +93,82 @@ DecodedKey WideCharKey(std::size_t consumed, char32_t c, bool shift = false) {
   return CharKey(consumed, code, shift);
 }
 
-// A key reported by its character code and modifiers (CSI-u and modifyOtherKeys).
-DecodedKey CodepointKey(std::size_t consumed, long code, int mod) {
+// The two ways a terminal reports a key by its character code and modifiers.
+enum class KeyReport {
+  OtherKeys,  // xterm's modifyOtherKeys: CSI 27 ; modifier ; code ~
+  CsiU,       // CSI code ; modifier u (the progressive keyboard protocol, tmux)
+};
+
+// The control character that Ctrl with a printable ASCII key types in the terminals'
+// usual encoding: "@" to "_" and "`" to "~" lose bits 5 and 6, and on a US keyboard the
+// blank and "2" type 0, "3" to "7" type 27 to 31, "8" types 127 and "/" types 31.
+std::optional<std::uint8_t> ControlCode(char32_t c) {
+  if (c >= 0x40 && c < 0x7F) return static_cast<std::uint8_t>(c & 0x1F);
+  if (c >= '3' && c <= '7') return static_cast<std::uint8_t>(27 + (c - '3'));
+  switch (c) {
+    case ' ':
+    case '2':
+      return 0;
+    case '/':
+      return 31;
+    case '8':
+      return 127;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Keys of the numeric keypad that the progressive keyboard protocol reports by codes
+// of their own when they type no character (Num Lock off); the rest stay no key.
+struct KeypadCode {
+  long code;
+  BiosKey key;
+};
+constexpr std::array<KeypadCode, 11> kKeypadCodes = {{
+    {57414, {Char::Enter, 0}},
+    {57417, {0, Scan::Left}},
+    {57418, {0, Scan::Right}},
+    {57419, {0, Scan::Up}},
+    {57420, {0, Scan::Down}},
+    {57421, {0, Scan::PgUp}},
+    {57422, {0, Scan::PgDn}},
+    {57423, {0, Scan::Home}},
+    {57424, {0, Scan::End}},
+    {57425, {0, Scan::Insert}},
+    {57426, {0, Scan::Delete}},
+}};
+
+// A key reported by its character code and modifiers. Each report gives the code the
+// same key types where the terminal does not report it: Ctrl makes the usual control
+// characters, xterm's Alt sets the character's eighth bit (its eightBitInput), and Alt
+// with a letter or digit in the CSI-u form gives the PC's Alt code.
+DecodedKey CodepointKey(std::size_t consumed, long code, int mod, KeyReport report) {
   const bool shift = ModShift(mod);
-  if (code < 0 || code > 0x10FFFF || (code >= 0xE000 && code <= 0xF8FF)) return NoKey(consumed);
-  const auto c = static_cast<char32_t>(code);
-  if (c == kEsc) return CharKey(consumed, kEsc, shift);
-  if (c == 127) return CharKey(consumed, ModCtrl(mod) ? Char::CtrlBackspace : Char::Backspace);
+  if (code < 0 || code > 0x10FFFF) return NoKey(consumed);
+  if (report == KeyReport::CsiU) {
+    for (const KeypadCode& key : kKeypadCodes) {
+      if (key.code == code) {
+        return DecodedKey{DecodeStatus::Key, consumed, key.key, shift};
+      }
+    }
+  }
+  if (code >= 0xE000 && code <= 0xF8FF) return NoKey(consumed);
+  auto c = static_cast<char32_t>(code);
   if (c == Char::Tab && shift) return ExtendedKey(consumed, kBackTabScan, true);
+  if (report == KeyReport::OtherKeys && ModAlt(mod) && c < 0x80) {
+    if (ModCtrl(mod)) c = ControlCode(c).value_or(c);
+    return WideCharKey(consumed, c | 0x80, shift);
+  }
+  if (c == kEsc) return CharKey(consumed, kEsc, shift);
+  if (c == 127) {  // Ctrl+Backspace: the PC's 127, or the terminal's own ^H under CSI-u
+    if (!ModCtrl(mod)) return CharKey(consumed, Char::Backspace);
+    return CharKey(consumed, report == KeyReport::CsiU ? Char::Backspace : Char::CtrlBackspace);
+  }
   if (ModAlt(mod)) {
     if (auto alt = AltKey(consumed, c)) return *alt;
   }
-  if (ModCtrl(mod) && c >= 0x40 && c < 0x80) {
-    return AsciiKey(consumed, static_cast<std::uint8_t>(c & 0x1F), shift);
+  if (ModCtrl(mod)) {
+    if (auto control = ControlCode(c)) return AsciiKey(consumed, *control, shift);
   }
   if (c < 0x80) return AsciiKey(consumed, static_cast<std::uint8_t>(c), shift);
   return WideCharKey(consumed, c, shift);
@@ -235,6 +298,11 @@ DecodedKey DecodeCsi(std::string_view bytes, bool complete) {
   const auto final = static_cast<std::uint8_t>(bytes[i]);
   if (final < 0x40 || final > 0x7E) return NoKey(i);  // broken: drop what came so far
   const std::size_t consumed = i + 1;
+  if (final == 'u' && paramText.starts_with('?') && i == paramEnd) {
+    DecodedKey reply = NoKey(consumed);
+    reply.keyboardFlagsReply = true;
+    return reply;
+  }
   if (privateMarker || i != paramEnd) return NoKey(consumed);  // reports, not keys
 
   const auto params = SplitParams(paramText);
@@ -244,14 +312,15 @@ DecodedKey DecodeCsi(std::string_view bytes, bool complete) {
     case '@': {
       const long number = Param(params, 0, 0);
       if (final == '~' && number == 27 && params.size() >= 3) {
-        return CodepointKey(consumed, Param(params, 2, -1), Modifier(params, 1));
+        return CodepointKey(consumed, Param(params, 2, -1), Modifier(params, 1),
+                            KeyReport::OtherKeys);
       }
       const bool shift = final == '@' || (final == '~' && ModShift(Modifier(params, 1)));
       if (auto scan = TildeKeyScan(number)) return ExtendedKey(consumed, *scan, shift);
       return NoKey(consumed);
     }
     case 'u':
-      return CodepointKey(consumed, Param(params, 0, -1), Modifier(params, 1));
+      return CodepointKey(consumed, Param(params, 0, -1), Modifier(params, 1), KeyReport::CsiU);
     case 'Z':
       return ExtendedKey(consumed, kBackTabScan, true);
     default:

@@ -24,6 +24,9 @@ struct DecodedKey {
   std::size_t consumed = 0;
   BiosKey key;
   bool shift = false;
+  // The bytes are the terminal's answer to the query for its progressive keyboard
+  // flags (CSI ? flags u): it can report every key unambiguously when asked.
+  bool keyboardFlagsReply = false;
 };
 
 // Decodes the first key of bytes (which must not be empty). complete tells that

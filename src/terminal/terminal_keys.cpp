@@ -122,6 +122,7 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
         decoded = DecodeKeyBytes(pending, true, TerminalIsUtf8());
       }
       pending.erase(0, decoded.consumed);
+      if (decoded.keyboardFlagsReply) KeyboardQueryAnswered();
       if (decoded.status == DecodeStatus::Key) {
         key = decoded.key;
         shift = decoded.shift || ConsoleShiftHeld();

@@ -20,10 +20,17 @@
 
 namespace {
 
-// Asks xterm-like terminals to report Shift+Esc (and other modified keys that
-// would otherwise be indistinguishable) as CSI 27 ; mod ; code ~.
-constexpr std::string_view kOtherKeysOn = "\x1b[>4;1m";
+// Asks xterm-like terminals to report modified keys as CSI 27 ; mod ; code ~: level 2,
+// since level 1 leaves out the keys with a meaning of their own, Shift+Esc among them.
+constexpr std::string_view kOtherKeysOn = "\x1b[>4;2m";
 constexpr std::string_view kOtherKeysOff = "\x1b[>4m";
+// The progressive keyboard protocol: the query for the terminal's flags and, once it has
+// answered, flag 1 pushed, under which Esc and modified keys arrive as CSI code ; mod u.
+// The terminal keeps a stack of flags for each screen, so the push comes after the
+// program's screen is on the terminal and the pop before the normal screen is back.
+constexpr std::string_view kKeyboardQuery = "\x1b[?u";
+constexpr std::string_view kKeyboardPush = "\x1b[>1u";
+constexpr std::string_view kKeyboardPop = "\x1b[<u";
 
 // Seconds a request to end may take before the program is ended at once.
 constexpr unsigned kQuitGraceSeconds = 3;
@@ -43,6 +50,7 @@ struct Session {
   bool suspended = false;
   bool utf8 = false;
   bool linuxConsole = false;
+  bool keyboardAnswered = false;  // the terminal answered the keyboard query
   termios saved{};
 };
 Session session;
@@ -52,9 +60,10 @@ int screenLosses = 0;
 // Read by the signal handlers.
 volatile std::sig_atomic_t quitSignal = 0;
 volatile std::sig_atomic_t resizePending = 0;
-volatile std::sig_atomic_t stopPending = 0;    // SIGTSTP came while the program had the terminal
-volatile std::sig_atomic_t wakePending = 0;    // a byte waits in the wake pipe
-volatile std::sig_atomic_t terminalOwned = 0;  // curses has the terminal in its modes
+volatile std::sig_atomic_t stopPending = 0;     // SIGTSTP came while the program had the terminal
+volatile std::sig_atomic_t wakePending = 0;     // a byte waits in the wake pipe
+volatile std::sig_atomic_t terminalOwned = 0;   // curses has the terminal in its modes
+volatile std::sig_atomic_t keyboardPushed = 0;  // the keyboard flags are pushed
 std::array<int, 2> wakePipe = {-1, -1};
 // What puts the terminal back, prepared in advance for the signal handlers.
 std::array<char, 512> restoreBytes{};
@@ -86,6 +95,10 @@ void Wake() {
 void EmergencyRestore() {
   if (terminalOwned == 0) return;
   terminalOwned = 0;
+  if (keyboardPushed != 0) {
+    keyboardPushed = 0;
+    WriteAll(STDOUT_FILENO, kKeyboardPop.data(), kKeyboardPop.size());
+  }
   WriteAll(STDOUT_FILENO, restoreBytes.data(), restoreLength);
   tcsetattr(STDIN_FILENO, TCSANOW, &session.saved);
 }
@@ -273,18 +286,46 @@ void TakeNewSize() {
   ++screenLosses;
 }
 
+// The keyboard flags pushed once the terminal has answered and the program's screen is
+// on it (curses sends it with the first update after taking the terminal).
+void PushKeyboardFlags() {
+  if (!session.keyboardAnswered || keyboardPushed != 0 || terminalOwned == 0 || isendwin()) {
+    return;
+  }
+  keyboardPushed = 1;  // first, so that a signal from now on pops them
+  WriteRaw(kKeyboardPush);
+}
+
+void PopKeyboardFlags() {
+  if (keyboardPushed == 0) return;
+  keyboardPushed = 0;
+  WriteRaw(kKeyboardPop);
+}
+
+// The key reports on, for a terminal that has just been taken.
+void AskForKeyReports() {
+  if (!session.linuxConsole) WriteRaw(kOtherKeysOn);
+  PushKeyboardFlags();
+}
+
+// The key reports off and curses's modes left: the terminal as it was before.
+void LeaveTerminalModes() {
+  terminalOwned = 0;
+  PopKeyboardFlags();
+  if (!session.linuxConsole) WriteRaw(kOtherKeysOff);
+  endwin();
+}
+
 // The terminal in the modes it had before the program took it, and taken back.
 void LeaveProgramModes() {
-  terminalOwned = 0;
-  if (!session.linuxConsole) WriteRaw(kOtherKeysOff);
   def_prog_mode();
-  endwin();
+  LeaveTerminalModes();
 }
 
 void EnterProgramModes() {
   reset_prog_mode();
   terminalOwned = 1;
-  if (!session.linuxConsole) WriteRaw(kOtherKeysOn);
+  AskForKeyReports();  // the flags wait for the screen, which the next present brings
   TakeNewSize();
 }
 
@@ -339,20 +380,19 @@ bool StartTerminal(std::string& problem) {
   intrflush(stdscr, FALSE);
   session.linuxConsole = DetectLinuxConsole();
   PrepareRestoreBytes();
+  doupdate();  // the program's screen on the terminal before any keyboard flags
   session.started = true;
+  session.keyboardAnswered = false;
   terminalOwned = 1;
-  if (!session.linuxConsole) WriteRaw(kOtherKeysOn);
+  AskForKeyReports();
+  if (!session.linuxConsole) WriteRaw(kKeyboardQuery);  // answered among the keys
   ++starts;
   return true;
 }
 
 void StopTerminal() {
   if (!session.started) return;
-  if (!session.suspended) {
-    terminalOwned = 0;
-    if (!session.linuxConsole) WriteRaw(kOtherKeysOff);
-    endwin();
-  }
+  if (!session.suspended) LeaveTerminalModes();
   delscreen(session.screen);
   session.screen = nullptr;
   tcsetattr(STDIN_FILENO, TCSANOW, &session.saved);
@@ -416,6 +456,13 @@ void HandleTerminalEvents() {
     stopPending = 0;
     StopWithTerminalRestored();
   }
+  PushKeyboardFlags();  // once the screen is back after a stop or another program
+}
+
+void KeyboardQueryAnswered() {
+  if (!session.started) return;
+  session.keyboardAnswered = true;
+  PushKeyboardFlags();
 }
 
 bool TerminalQuitPending() {

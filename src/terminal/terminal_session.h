@@ -11,9 +11,10 @@ struct TerminalQuit {
   int signal = 0;
 };
 
-// Starts curses in raw mode with the signal handlers and modifyOtherKeys mode 1;
-// false with the reason when the terminal cannot be used. SIGTSTP stops the program
-// with the terminal put back, and takes it again when the program is continued.
+// Starts curses in raw mode with the signal handlers, asks for xterm's modifyOtherKeys
+// mode 2 and queries the progressive keyboard protocol; false with the reason when the
+// terminal cannot be used. SIGTSTP stops the program with the terminal put back, and
+// takes it again when the program is continued.
 bool StartTerminal(std::string& problem);
 // Puts the terminal back as it was found. Does nothing when it is not started.
 void StopTerminal();
@@ -40,6 +41,10 @@ void HandleTerminalEvents();
 bool TerminalQuitPending();
 // The signal that asked the program to end; 0 when none did.
 int TerminalQuitSignal();
+
+// The terminal answered the query for its keyboard flags: it can report every key, and
+// is asked to (the flags are taken back whenever the terminal is given back).
+void KeyboardQueryAnswered();
 
 bool TerminalIsUtf8();
 // The Linux text console, where the kernel tells the live Shift state.

@@ -24,8 +24,14 @@ using e2e::TmuxSession;
 constexpr const char* kModesRun =
     "ulimit -c 0; stty -g > before; \"$0\"; echo $? > exitcode; stty -g > after; exec sleep 60";
 
-constexpr std::string_view kOtherKeysOn = "\x1b[>4;1m";
+constexpr std::string_view kOtherKeysOn = "\x1b[>4;2m";
 constexpr std::string_view kOtherKeysOff = "\x1b[>4m";
+// The progressive keyboard protocol: tmux does not answer its query, so the tests
+// answer it in the terminal's stead, and the program pushes and pops the flags.
+constexpr std::string_view kKeyboardAnswer = "\x1b[?0u";
+constexpr std::string_view kKeyboardPush = "\x1b[>1u";
+constexpr std::string_view kKeyboardPop = "\x1b[<u";
+constexpr std::string_view kNormalScreen = "\x1b[?1049l";
 
 // What the program writes to the terminal from now on goes to out.log too.
 void LogOutput(const TmuxSession& session) {
@@ -38,14 +44,15 @@ std::string ReadLog(const TmuxSession& session) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Whether the last modifyOtherKeys request written since the log began turned it off
-// (or on), waiting until one that does is there.
-bool OtherKeysLeft(const TmuxSession& session, bool on) {
+// Whether the last of a mode's requests written since the log began turned it on (or
+// off), waiting until one that does is there.
+bool ModeLeft(const TmuxSession& session, std::string_view onRequest, std::string_view offRequest,
+              bool on) {
   const auto deadline = e2e::Clock::now() + e2e::kDeadline;
   while (e2e::Clock::now() < deadline) {
     const std::string log = ReadLog(session);
-    const auto lastOn = log.rfind(kOtherKeysOn);
-    const auto lastOff = log.rfind(kOtherKeysOff);
+    const auto lastOn = log.rfind(onRequest);
+    const auto lastOff = log.rfind(offRequest);
     const bool offLast =
         lastOff != std::string::npos && (lastOn == std::string::npos || lastOff > lastOn);
     const bool onLast =
@@ -54,6 +61,30 @@ bool OtherKeysLeft(const TmuxSession& session, bool on) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return false;
+}
+
+bool OtherKeysLeft(const TmuxSession& session, bool on) {
+  return ModeLeft(session, kOtherKeysOn, kOtherKeysOff, on);
+}
+
+bool KeyboardFlagsLeft(const TmuxSession& session, bool on) {
+  return ModeLeft(session, kKeyboardPush, kKeyboardPop, on);
+}
+
+// The flags were popped before the normal screen came back: the terminal keeps the
+// flags of each screen apart.
+bool PoppedOnTheProgramsScreen(const TmuxSession& session) {
+  const std::string log = ReadLog(session);
+  const auto pop = log.rfind(kKeyboardPop);
+  const auto normal = log.rfind(kNormalScreen);
+  return pop != std::string::npos && normal != std::string::npos && pop < normal;
+}
+
+// The terminal's answer to the keyboard query, typed in its stead; true once the
+// program has pushed its flags.
+bool AnswerKeyboardQuery(const TmuxSession& session) {
+  session.SendKeys(std::string(kKeyboardAnswer), true);
+  return KeyboardFlagsLeft(session, true);
 }
 
 // The normal screen and a visible cursor, as tmux sees the pane.
@@ -74,6 +105,7 @@ TEST(Signals, EverySignalThatEndsTheProgramPutsTheTerminalBack) {
     Screen screen;
     ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
     LogOutput(session);
+    ASSERT_TRUE(AnswerKeyboardQuery(session)) << signal;
     const pid_t pid = session.ProgramPid();
     ASSERT_GT(pid, 0);
     kill(pid, signal);
@@ -81,6 +113,8 @@ TEST(Signals, EverySignalThatEndsTheProgramPutsTheTerminalBack) {
     EXPECT_EQ(session.WaitForFile("after"), session.WaitForFile("before")) << signal;
     EXPECT_EQ(ScreenModes(session), "0 1\n") << signal;
     EXPECT_TRUE(OtherKeysLeft(session, false)) << signal;
+    EXPECT_TRUE(KeyboardFlagsLeft(session, false)) << signal;
+    EXPECT_TRUE(PoppedOnTheProgramsScreen(session)) << signal;
   }
 }
 
@@ -121,6 +155,7 @@ TEST(Signals, StopPutsTheTerminalBackAndContinueTakesItAgain) {
   Screen screen;
   ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
   LogOutput(session);
+  ASSERT_TRUE(AnswerKeyboardQuery(session));
   const pid_t pid = session.ProgramPid();
   ASSERT_GT(pid, 0);
   kill(pid, SIGTSTP);
@@ -128,15 +163,20 @@ TEST(Signals, StopPutsTheTerminalBackAndContinueTakesItAgain) {
   EXPECT_EQ(session.WaitForFile("during"), session.WaitForFile("before"));
   EXPECT_EQ(ScreenModes(session), "0 1\n");
   EXPECT_TRUE(OtherKeysLeft(session, false));
+  EXPECT_TRUE(KeyboardFlagsLeft(session, false));
+  EXPECT_TRUE(PoppedOnTheProgramsScreen(session));
 
   std::ofstream(session.Dir() / "go") << "go\n";
   ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
   EXPECT_TRUE(OtherKeysLeft(session, true));
+  EXPECT_TRUE(KeyboardFlagsLeft(session, true));
   session.SendKeys("Down");
   ASSERT_TRUE(session.WaitFor([](const Screen& s) { return e2e::BarItem(s) == 2; }, &screen))
       << screen.Plain();
   session.SendKeys("C-q");
   EXPECT_EQ(session.WaitForExitCode(), 0);
+  EXPECT_TRUE(KeyboardFlagsLeft(session, false));
+  EXPECT_TRUE(PoppedOnTheProgramsScreen(session));
 }
 
 }  // namespace

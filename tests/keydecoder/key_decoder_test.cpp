@@ -97,10 +97,19 @@ TEST(KeyDecoder, SequencesGiveThePcKeys) {
       {"\x1bOM", K, 3, 13, 0, false},
       {"\x1bOp", K, 3, '0', 0, false},
       {"\x1bOk", K, 3, '+', 0, false},
-      // ESC before another key is an Esc of its own; Alt is told only when reported.
+      // ESC before another key is an Esc of its own. Alt is told only when reported: in
+      // xterm's form it sets the eighth bit, as xterm does when it does not report the key
+      // (Alt+X gives "ø", which has no PC code); in the CSI-u form it gives the PC's Alt code.
       {"\x1bx", K, 1, 27, 0, false},
-      {"\x1b[27;3;120~", K, 11, 0, 45, false},
+      {"\x1b[27;3;120~", K, 11, kUntypeableChar, 0, false},
+      {"\x1b[27;3;97~", K, 10, 160, 0, false},  // Alt+A: "á"
       {"\x1b[49;3u", K, 7, 0, 120, false},
+      // The progressive keyboard protocol's keypad keys that type no character.
+      {"\x1b[57414u", K, 8, 13, 0, false},
+      {"\x1b[57414;2u", K, 10, 13, 0, true},
+      {"\x1b[57419u", K, 8, 0, Scan::Up, false},
+      {"\x1b[57426u", K, 8, 0, Scan::Delete, false},
+      {"\x1b[57427u", None, 8, 0, 0, false},
       // Control characters.
       {"\r", K, 1, 13, 0, false},
       {"\n", K, 1, 10, 0, false},
@@ -145,6 +154,161 @@ TEST(KeyDecoder, SequencesGiveThePcKeys) {
   };
   for (const Case& c : cases) {
     Check(c, false, true);
+  }
+}
+
+// One key as a terminal sends it without reporting keys, and as it sends it once the
+// program has asked for the reports, both recorded from the real terminal.
+struct Recorded {
+  std::string_view key;
+  std::string_view plain;
+  std::string_view reported;
+};
+
+// The reported form types exactly what the plain one typed, and the plain one is one key
+// (decoded as complete: the terminal sends a key's bytes together).
+void CheckSameKey(const Recorded& r) {
+  const DecodedKey plain = DecodeKeyBytes(r.plain, true, true);
+  const DecodedKey reported = DecodeKeyBytes(r.reported, true, true);
+  ASSERT_EQ(plain.status, K) << r.key;
+  EXPECT_EQ(plain.consumed, r.plain.size()) << r.key;
+  EXPECT_EQ(reported.status, K) << r.key;
+  EXPECT_EQ(reported.consumed, r.reported.size()) << r.key;
+  EXPECT_EQ(reported.key.ch, plain.key.ch) << r.key;
+  EXPECT_EQ(reported.key.scan, plain.key.scan) << r.key;
+  if (plain.key.ch == 27) {  // the Shift state acts only with Esc: Shift+Esc ends the program
+    EXPECT_EQ(reported.shift, plain.shift) << r.key;
+  }
+}
+
+TEST(KeyDecoder, XtermTypesTheSameUnderModifyOtherKeysTwo) {
+  using namespace std::string_view_literals;
+  // xterm 379 (Debian 12, its default resources) under modifyOtherKeys 1 and 2.
+  const Recorded keys[] = {
+      {"Esc", "\x1b", "\x1b"},
+      {"Ctrl+Esc", "\x1b", "\x1b[27;5;27~"},
+      {"Ctrl+A", "\x01", "\x1b[27;5;97~"},
+      {"Ctrl+C", "\x03", "\x1b[27;5;99~"},
+      {"Ctrl+H", "\b", "\x1b[27;5;104~"},
+      {"Ctrl+I", "\t", "\x1b[27;5;105~"},
+      {"Ctrl+J", "\n", "\x1b[27;5;106~"},
+      {"Ctrl+M", "\r", "\x1b[27;5;109~"},
+      {"Ctrl+Q", "\x11", "\x1b[27;5;113~"},
+      {"Ctrl+Shift+Q", "\x11", "\x1b[27;6;81~"},
+      {"Ctrl+Z", "\x1a", "\x1b[27;5;122~"},
+      {"Ctrl+Shift+A", "\x01", "\x1b[27;6;65~"},
+      {"Ctrl+[", "\x1b", "\x1b[27;5;91~"},
+      {"Ctrl+Space", "\0"sv, "\x1b[27;5;32~"},
+      {"Ctrl+@", "\0"sv, "\x1b[27;6;64~"},
+      {"Ctrl+2", "\0"sv, "\x1b[27;5;50~"},
+      {"Ctrl+3", "\x1b", "\x1b[27;5;51~"},
+      {"Ctrl+6", "\x1e", "\x1b[27;5;54~"},
+      {"Ctrl+7", "\x1f", "\x1b[27;5;55~"},
+      {"Ctrl+8", "\x7f", "\x1b[27;5;56~"},
+      {"Ctrl+/", "\x1f", "\x1b[27;5;47~"},
+      {"Ctrl+1", "\x1b[27;5;49~", "\x1b[27;5;49~"},
+      {"Ctrl+?", "\x1b[27;6;63~", "\x1b[27;6;63~"},
+      {"Enter", "\r", "\r"},
+      {"Shift+Enter", "\x1b[27;2;13~", "\x1b[27;2;13~"},
+      {"Tab", "\t", "\t"},
+      {"Shift+Tab", "\x1b[Z", "\x1b[Z"},
+      {"Ctrl+Shift+Tab", "\x1b[Z", "\x1b[27;6;9~"},
+      {"Alt+Tab", "\xc2\x89", "\x1b[27;3;9~"},
+      {"Alt+Shift+Tab", "\x1b[Z", "\x1b[27;4;9~"},
+      {"Backspace", "\x7f", "\x7f"},
+      {"Shift+Backspace", "\x7f", "\x1b[27;2;127~"},
+      {"Ctrl+Backspace", "\b", "\b"},
+      {"Alt+Backspace", "\xc3\xbf", "\x1b[27;3;127~"},
+      {"Alt+Esc", "\xc2\x9b", "\x1b[27;3;27~"},
+      {"Alt+X", "\xc3\xb8", "\x1b[27;3;120~"},
+      {"Alt+Shift+X", "\xc3\x98", "\x1b[27;4;88~"},
+      {"Alt+A", "\xc3\xa1", "\x1b[27;3;97~"},
+      {"Alt+1", "\xc2\xb1", "\x1b[27;3;49~"},
+      {"Alt+-", "\xc2\xad", "\x1b[27;3;45~"},
+      {"Alt+Space", "\xc2\xa0", "\x1b[27;3;32~"},
+      {"Ctrl+Alt+A", "\xc2\x81", "\x1b[27;7;97~"},
+      {"Shift+A", "A", "\x1b[27;2;65~"},
+      {"Shift+Space", " ", "\x1b[27;2;32~"},
+      {"Shift+2", "@", "\x1b[27;2;64~"},
+      {"Shift+6", "^", "\x1b[27;2;94~"},
+      {"Shift+`", "~", "\x1b[27;2;126~"},
+      {"Shift+1", "!", "!"},
+      {"Ctrl+É", "\x1b[27;5;233~", "\x1b[27;5;233~"},
+      {"F1", "\x1bOP", "\x1bOP"},
+      {"Shift+F1", "\x1b[1;2P", "\x1b[1;2P"},
+      {"F10", "\x1b[21~", "\x1b[21~"},
+      {"Up", "\x1b[A", "\x1b[A"},
+  };
+  for (const Recorded& r : keys) {
+    CheckSameKey(r);
+  }
+}
+
+TEST(KeyDecoder, KittyTypesTheSameUnderTheProgressiveProtocol) {
+  using namespace std::string_view_literals;
+  // kitty 0.26.5 (Debian 12) without the protocol and with its flag 1 pushed.
+  const Recorded keys[] = {
+      {"Esc", "\x1b", "\x1b[27u"},
+      {"Ctrl+Esc", "\x1b", "\x1b[27;5u"},
+      {"Ctrl+A", "\x01", "\x1b[97;5u"},
+      {"Ctrl+C", "\x03", "\x1b[99;5u"},
+      {"Ctrl+Q", "\x11", "\x1b[113;5u"},
+      {"Ctrl+[", "\x1b", "\x1b[91;5u"},
+      {"Ctrl+Space", "\0"sv, "\x1b[32;5u"},
+      {"Ctrl+2", "\0"sv, "\x1b[50;5u"},
+      {"Ctrl+3", "\x1b", "\x1b[51;5u"},
+      {"Ctrl+8", "\x7f", "\x1b[56;5u"},
+      {"Ctrl+/", "\x1f", "\x1b[47;5u"},
+      {"Ctrl+1", "1", "\x1b[49;5u"},
+      {"Enter", "\r", "\r"},
+      {"Shift+Enter", "\r", "\x1b[13;2u"},
+      {"Ctrl+Enter", "\r", "\x1b[13;5u"},
+      {"Shift+Tab", "\x1b[Z", "\x1b[9;2u"},
+      {"Shift+Backspace", "\x7f", "\x1b[127;2u"},
+      {"Ctrl+Backspace", "\b", "\x1b[127;5u"},
+      {"F1", "\x1bOP", "\x1b[P"},
+      {"F2", "\x1bOQ", "\x1b[Q"},
+      {"F3", "\x1bOR", "\x1b[R"},
+      {"F4", "\x1bOS", "\x1b[S"},
+      {"Keypad Enter", "\r", "\x1b[57414u"},
+      {"Keypad Enter, Num Lock on", "\r", "\x1b[57414;129u"},
+      {"Keypad Up", "\x1b[A", "\x1b[57419u"},
+      {"Keypad Down", "\x1b[B", "\x1b[57420u"},
+      {"Keypad Left", "\x1b[D", "\x1b[57417u"},
+      {"Keypad Right", "\x1b[C", "\x1b[57418u"},
+      {"Keypad Home", "\x1b[H", "\x1b[57423u"},
+      {"Keypad End", "\x1b[F", "\x1b[57424u"},
+      {"Keypad PgUp", "\x1b[5~", "\x1b[57421u"},
+      {"Keypad PgDn", "\x1b[6~", "\x1b[57422u"},
+      {"Keypad Insert", "\x1b[2~", "\x1b[57425u"},
+      {"Keypad Delete", "\x1b[3~", "\x1b[57426u"},
+  };
+  for (const Recorded& r : keys) {
+    CheckSameKey(r);
+  }
+}
+
+TEST(KeyDecoder, ShiftEscAsTheTerminalsReportIt) {
+  const Case cases[] = {
+      {"\x1b[27;2;27~", K, 10, 27, 0, true},  // xterm 379, modifyOtherKeys 2
+      {"\x1b[27;2u", K, 7, 27, 0, true},      // kitty 0.26.5, flag 1; tmux 3.3a
+      {"\x1b[27;66u", K, 8, 27, 0, true},     // kitty with Caps Lock on
+      {"\x1b[27;6u", K, 7, 27, 0, true},      // Ctrl+Shift+Esc
+  };
+  for (const Case& c : cases) {
+    Check(c, false, true);
+  }
+}
+
+TEST(KeyDecoder, TheProgressiveKeyboardAnswerIsToldApart) {
+  for (std::string_view reply : {"\x1b[?0u", "\x1b[?1u", "\x1b[?31u"}) {
+    const DecodedKey d = DecodeKeyBytes(reply, false, true);
+    EXPECT_EQ(d.status, None) << Show(reply);
+    EXPECT_EQ(d.consumed, reply.size()) << Show(reply);
+    EXPECT_TRUE(d.keyboardFlagsReply) << Show(reply);
+  }
+  for (std::string_view other : {"\x1b[?1;2c", "\x1b[>1u", "\x1b[1u", "\x1b[27u", "\x1b[?1$y"}) {
+    EXPECT_FALSE(DecodeKeyBytes(other, false, true).keyboardFlagsReply) << Show(other);
   }
 }
 
