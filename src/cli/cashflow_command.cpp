@@ -19,8 +19,9 @@ const std::string_view kCashFlowUsage =
 
 namespace {
 
-constexpr std::array<OptionSpec, 3> kNpvOptions = {{{"rate"}, {"investment"}, {"help", false}}};
-constexpr std::array<OptionSpec, 3> kIrrOptions = {{{"estimate"}, {"investment"}, {"help", false}}};
+constexpr std::array<CommandOption, 3> kNpvOptions = {{{"rate"}, {"investment"}, {"help", false}}};
+constexpr std::array<CommandOption, 3> kIrrOptions = {
+    {{"estimate"}, {"investment"}, {"help", false}}};
 
 }  // namespace
 

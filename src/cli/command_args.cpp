@@ -17,9 +17,9 @@ bool LooksLikeNumber(std::string_view word) {
   return (word[1] >= '0' && word[1] <= '9') || word[1] == '.';
 }
 
-const OptionSpec* FindSpec(std::span<const OptionSpec> specs, std::string_view name) {
-  for (const OptionSpec& spec : specs) {
-    if (spec.Name == name) return &spec;
+const CommandOption* FindOption(std::span<const CommandOption> known, std::string_view name) {
+  for (const CommandOption& candidate : known) {
+    if (candidate.Name == name) return &candidate;
   }
   return nullptr;
 }
@@ -47,7 +47,7 @@ std::string TakenCharacters(const NumberFieldRules& rules) {
 }  // namespace
 
 bool ReadArgs(CommandRun& Run, std::span<const std::string_view> Args,
-              std::span<const OptionSpec> Specs, bool TakesWords, GivenArgs& Given) {
+              std::span<const CommandOption> Known, bool TakesWords, GivenArgs& Given) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < Args.size(); ++i) {
     const std::string_view arg = Args[i];
@@ -73,8 +73,8 @@ bool ReadArgs(CommandRun& Run, std::span<const std::string_view> Args,
       value = name.substr(equals + 1);
       name = name.substr(0, equals);
     }
-    const OptionSpec* spec = FindSpec(Specs, name);
-    if (spec == nullptr) {
+    const CommandOption* taken = FindOption(Known, name);
+    if (taken == nullptr) {
       UsageError(Run, "unknown option " + Quoted("--" + std::string(name)));
       return false;
     }
@@ -83,7 +83,7 @@ bool ReadArgs(CommandRun& Run, std::span<const std::string_view> Args,
       UsageError(Run, Quoted(option) + " is given twice");
       return false;
     }
-    if (!spec->TakesValue) {
+    if (!taken->TakesValue) {
       if (value) {
         UsageError(Run, Quoted(option) + " takes no value");
         return false;
@@ -108,9 +108,9 @@ bool ReadArgs(CommandRun& Run, std::span<const std::string_view> Args,
 }
 
 bool ReadFormArgs(CommandRun& Run, std::span<const std::string_view> Args,
-                  std::span<const OptionSpec> Specs, bool TakesWords, std::string_view Usage,
+                  std::span<const CommandOption> Known, bool TakesWords, std::string_view Usage,
                   GivenArgs& Given) {
-  if (!ReadArgs(Run, Args, Specs, TakesWords, Given)) return false;
+  if (!ReadArgs(Run, Args, Known, TakesWords, Given)) return false;
   if (HasOption(Given, "help")) {
     Run.Output.Out = "Usage:\n" + std::string(Usage);
     return false;

@@ -15,7 +15,7 @@
 #include "screen/message_box.h"
 
 // An option of a subcommand: --Name VALUE (or --Name=VALUE), or a flag.
-struct OptionSpec {
+struct CommandOption {
   std::string_view Name;  // without the two dashes
   bool TakesValue = true;
 };
@@ -35,12 +35,12 @@ struct CommandRun {
 // Reads the arguments against the options; false, with the usage error written, for an
 // unknown option, one without its value or given twice, or words where none are taken.
 bool ReadArgs(CommandRun& Run, std::span<const std::string_view> Args,
-              std::span<const OptionSpec> Specs, bool TakesWords, GivenArgs& Given);
+              std::span<const CommandOption> Known, bool TakesWords, GivenArgs& Given);
 
 // ReadArgs for a form's subcommand, then --help (its usage on standard output) and
 // --months with --years (a usage error); true when the subcommand goes on.
 bool ReadFormArgs(CommandRun& Run, std::span<const std::string_view> Args,
-                  std::span<const OptionSpec> Specs, bool TakesWords, std::string_view Usage,
+                  std::span<const CommandOption> Known, bool TakesWords, std::string_view Usage,
                   GivenArgs& Given);
 
 // True when exactly one of the four values of a form is missing, the one solved;

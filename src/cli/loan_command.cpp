@@ -29,7 +29,7 @@ const std::string_view kLoanUsage =
 
 namespace {
 
-constexpr std::array<OptionSpec, 12> kLoanOptions = {{
+constexpr std::array<CommandOption, 12> kLoanOptions = {{
     {"present-value"},
     {"rate"},
     {"months"},

@@ -74,7 +74,7 @@ std::optional<std::string_view> LineValue(const GivenArgs& given, std::string_vi
 
 void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) {
   const SavingsCommand& command = CommandNamed(Run.Name);
-  const std::array<OptionSpec, 7> options = {{
+  const std::array<CommandOption, 7> options = {{
       {command.firstAmount},
       {"rate"},
       {command.secondAmount},
