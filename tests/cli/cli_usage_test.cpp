@@ -108,4 +108,31 @@ TEST(CliUsageTest, NegativeFlowsAndOptionsWithEquals) {
   EXPECT_NE(out.Out.find("Cash Flow #  2: -.5\n"), std::string::npos) << out.Out;
 }
 
+// What the form shows only on a line, without a box, still ends with status 1 when no
+// answer came of it: an overflow, and a schedule for a solved term the schedule cannot hold.
+TEST(CliUsageTest, AnOverflowOrATermWithoutScheduleExitsWithOne) {
+  const CommandOutput overflow =
+      RunCommand({"investment", "--rate", "1", "--final-value", "999999999999", "--months", "1",
+                  "--frequency", "monthly"});
+  EXPECT_EQ(overflow.ExitCode, 1);
+  EXPECT_EQ(overflow.Out.rfind("Principal: OVERFLOW\n", 0), 0u) << overflow.Out;
+  EXPECT_EQ(overflow.Err, "zentavo investment: Principal: OVERFLOW\n");
+
+  const std::vector<std::string_view> longTerm = {
+      "loan", "--present-value", "1000", "--rate", "12", "--payment", "10.01", "--start", "1/1990"};
+  const CommandOutput shown = RunCommand(longTerm);
+  EXPECT_EQ(shown.ExitCode, 0);
+  EXPECT_NE(shown.Out.find("Term of the Loan: 695\nPayment Amount: 10.01\n"), std::string::npos)
+      << shown.Out;
+  EXPECT_NE(shown.Out.find("Total Interest: \n"), std::string::npos) << shown.Out;
+  std::vector<std::string_view> withSchedule = longTerm;
+  withSchedule.emplace_back("--schedule");
+  const CommandOutput refused = RunCommand(withSchedule);
+  EXPECT_EQ(refused.ExitCode, 1);
+  EXPECT_EQ(refused.Out, "");
+  EXPECT_EQ(refused.Err,
+            "zentavo loan: The Number Of Payments may not be greater than 30 years or 360 monthly "
+            "Payments.  Please enter a smaller value.\n");
+}
+
 }  // namespace
