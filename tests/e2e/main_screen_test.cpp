@@ -213,6 +213,13 @@ TEST(MainScreen, ColoursThatCannotBeSavedUnderAFileSizeLimitHoldForTheRun) {
   for (int i = 0; i < 5; ++i) {
     session.SendKeys("Enter");
   }
+  // The question empties the keyboard before it waits: the answer comes after it shows.
+  ASSERT_TRUE(session.WaitFor(
+      [](const Screen& s) {
+        return s.Plain().find("Does your display have snow? (y/n)") != std::string::npos;
+      },
+      &screen))
+      << screen.Plain();
   session.SendKeys("n", true);
   ASSERT_TRUE(session.WaitFor(
       [&before](const Screen& s) { return ShowsMainScreen(s) && s.LookAt(3, 40) != before; },
