@@ -2,12 +2,15 @@
 // while the F6 shell runs, and a stop and continue; afterwards the terminal modes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
@@ -71,13 +74,26 @@ bool KeyboardFlagsLeft(const TmuxSession& session, bool on) {
   return ModeLeft(session, kKeyboardPush, kKeyboardPop, on);
 }
 
+// Polls until the condition holds or the deadline passes: tmux reads the program's
+// output, and the log gets it, a moment after the program wrote it.
+bool Eventually(const std::function<bool()>& condition) {
+  const auto deadline = e2e::Clock::now() + e2e::kDeadline;
+  while (!condition()) {
+    if (e2e::Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
 // The flags were popped before the normal screen came back: the terminal keeps the
 // flags of each screen apart.
 bool PoppedOnTheProgramsScreen(const TmuxSession& session) {
-  const std::string log = ReadLog(session);
-  const auto pop = log.rfind(kKeyboardPop);
-  const auto normal = log.rfind(kNormalScreen);
-  return pop != std::string::npos && normal != std::string::npos && pop < normal;
+  return Eventually([&session] {
+    const std::string log = ReadLog(session);
+    const auto pop = log.rfind(kKeyboardPop);
+    const auto normal = log.rfind(kNormalScreen);
+    return pop != std::string::npos && normal != std::string::npos && pop < normal;
+  });
 }
 
 // The terminal's answer to the keyboard query, typed in its stead; true once the
@@ -87,9 +103,16 @@ bool AnswerKeyboardQuery(const TmuxSession& session) {
   return KeyboardFlagsLeft(session, true);
 }
 
-// The normal screen and a visible cursor, as tmux sees the pane.
+// The normal screen and a visible cursor, as tmux sees the pane once it has read what
+// the program wrote ("0 1\n"); what it shows at the deadline otherwise.
 std::string ScreenModes(const TmuxSession& session) {
-  return session.Tmux({"display-message", "-p", "-t", "z", "#{alternate_on} #{cursor_flag}"}).out;
+  std::string modes;
+  Eventually([&] {
+    modes =
+        session.Tmux({"display-message", "-p", "-t", "z", "#{alternate_on} #{cursor_flag}"}).out;
+    return modes == "0 1\n";
+  });
+  return modes;
 }
 
 // True while the process runs: it exists and has not ended (a zombie has).
