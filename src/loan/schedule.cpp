@@ -88,12 +88,11 @@ void ShowSchedule(double Amount, double Payment, double AnnualRate, std::int16_t
   PrepareSchedule(Amount, Payment, AnnualRate, Count);
 
   ClearWindow();
-  s.ScheduleIndex = 1;
   const StartDateGuard startDate;
-  DrawScheduleHeadings();
+  s.ScheduleIndex = 0;  // the headings' gap is payment 1's until the first is written
   s.YearInterest = 0;
   s.YearPrincipal = 0;
-  s.ScheduleIndex = 0;
+  DrawScheduleHeadings();
   while (s.ScheduleIndex < s.Count) {
     const int k = StepToNextPayment();
     WriteLine(PaymentLineText(k, StartMonth(), StartYear()));

@@ -32,6 +32,13 @@ TextLine HeadingLine(const HeadingPieces& pieces, const TextLine& gap) {
   return std::string(pieces[0]) + gap + std::string(pieces[1]) + gap + std::string(pieces[2]);
 }
 
+// The gap of the schedule as it stands.
+TextLine ScheduleGap() {
+  const ScheduleState& s = Schedule();
+  return TextLine(
+      static_cast<std::size_t>(ScheduleGapLength(s.PrincipalPart[Slot(s.ScheduleIndex)])), ' ');
+}
+
 }  // namespace
 
 void PrepareSchedule(double Amount, double Payment, double AnnualRate, std::int16_t Count) {
@@ -79,12 +86,6 @@ bool StepScheduleBack(StepBack to) {
 
 int ScheduleGapLength(double PrincipalPart) {
   return static_cast<int>(FixedPointText(PrincipalPart, 9, 2).size() / 4);
-}
-
-TextLine ScheduleGap() {
-  const ScheduleState& s = Schedule();
-  return TextLine(
-      static_cast<std::size_t>(ScheduleGapLength(s.PrincipalPart[Slot(s.ScheduleIndex)])), ' ');
 }
 
 std::array<TextLine, 2> ScheduleHeadings(HeadingsFor where) {

@@ -40,12 +40,10 @@ bool StepScheduleBack(StepBack to);
 // The blanks between the headings' columns: a quarter (rounded down) of the length
 // of PrincipalPart in fixed point with two decimals in at least 9 characters.
 int ScheduleGapLength(double PrincipalPart);
-// The gap for the schedule as it stands: from the principal part of payment
-// ScheduleIndex, or of payment 1 before the first is written.
-TextLine ScheduleGap();
 
-// The two heading lines, with the gap of the schedule as it stands: the screen
-// writes them from its column 4, the report from column 1.
+// The two heading lines, with the gap of the schedule as it stands (from the principal
+// part of payment ScheduleIndex, or of payment 1 before the first is written): the
+// screen writes them from its column 4, the report from column 1.
 enum class HeadingsFor : std::uint8_t { Screen, Report };
 std::array<TextLine, 2> ScheduleHeadings(HeadingsFor where);
 
