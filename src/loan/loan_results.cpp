@@ -77,13 +77,13 @@ void ShowLoanBox(int line, LoanOutcome outcome) {
                  static_cast<std::int16_t>(box.size()), true);
 }
 
-// The solve of the line on the loan, its box shown when it did not simply succeed;
-// false when its inputs are refused. A rate search that left the range has its rate
-// of 0.00 written all the same.
+// The solve of the line on the loan, its box shown when its inputs are refused;
+// false then.
 bool SolvedOnForm(int line) {
   const LoanOutcome outcome = SolveLoanLine(Loan(), line);
-  if (outcome != LoanOutcome::Solved) ShowLoanBox(line, outcome);
-  return outcome != LoanOutcome::InputsRefused;
+  if (outcome != LoanOutcome::InputsRefused) return true;
+  ShowLoanBox(line, outcome);
+  return false;
 }
 
 }  // namespace
@@ -200,10 +200,22 @@ void SolveTerm() {
   }
 }
 
+double SearchMonthlyRate(double Amount, double Payment, std::int32_t Count) {
+  const RateSearch search = SearchRate(Amount, Payment, Count);
+  const LoanOutcome outcome = RateSearchOutcome(search);
+  if (outcome != LoanOutcome::Solved) ShowLoanBox(kRateLine, outcome);
+  return search.AnnualRate;
+}
+
 void SolveInterestRate() {
-  if (!SolvedOnForm(kRateLine)) return;
+  LoanTerms& loan = Loan();
+  if (!RateInputsAccepted(loan)) {
+    ShowLoanBox(kRateLine, LoanOutcome::InputsRefused);
+    return;
+  }
+  loan.InterestRate = SearchMonthlyRate(loan.PresentValue, loan.PaymentAmount, PaymentCount(loan));
   GotoLine(kRateLine);
-  ShowHighlightedBlinking(LoanResultText(kRateLine, Loan()));
+  ShowHighlightedBlinking(LoanResultText(kRateLine, loan));
   WriteText(" ");
   WriteLine();
   UpdateTotalInterest();

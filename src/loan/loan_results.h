@@ -38,6 +38,10 @@ void SolveTerm();
 void SolveInterestRate();
 void SolvePresentValue();
 
+// The annual rate at which Count payments of Payment repay Amount, rounded to two
+// decimals; 0 after the box that says the rate is negative or above 100 %.
+double SearchMonthlyRate(double Amount, double Payment, std::int32_t Count);
+
 // The total interest written on line 9.
 void UpdateTotalInterest();
 
