@@ -10,13 +10,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -94,10 +92,8 @@ std::uint8_t QueueStatus() {
 // Notes an lp that has ended while its job is still open.
 void CheckJobProcess() {
   if (job.pid < 0 || job.ended) return;
-  int status = 0;
-  if (waitpid(job.pid, &status, WNOHANG) != job.pid) return;
+  if (!WaitForProgramFor(job.pid, 0, job.exitCode)) return;
   job.ended = true;
-  job.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   if (job.exitCode != 0) job.failed = true;
 }
 

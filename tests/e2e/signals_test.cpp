@@ -47,33 +47,6 @@ std::string ReadLog(const TmuxSession& session) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Whether the last of a mode's requests written since the log began turned it on (or
-// off), waiting until one that does is there.
-bool ModeLeft(const TmuxSession& session, std::string_view onRequest, std::string_view offRequest,
-              bool on) {
-  const auto deadline = e2e::Clock::now() + e2e::kDeadline;
-  while (e2e::Clock::now() < deadline) {
-    const std::string log = ReadLog(session);
-    const auto lastOn = log.rfind(onRequest);
-    const auto lastOff = log.rfind(offRequest);
-    const bool offLast =
-        lastOff != std::string::npos && (lastOn == std::string::npos || lastOff > lastOn);
-    const bool onLast =
-        lastOn != std::string::npos && (lastOff == std::string::npos || lastOn > lastOff);
-    if (on ? onLast : offLast) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
-bool OtherKeysLeft(const TmuxSession& session, bool on) {
-  return ModeLeft(session, kOtherKeysOn, kOtherKeysOff, on);
-}
-
-bool KeyboardFlagsLeft(const TmuxSession& session, bool on) {
-  return ModeLeft(session, kKeyboardPush, kKeyboardPop, on);
-}
-
 // Polls until the condition holds or the deadline passes: tmux reads the program's
 // output, and the log gets it, a moment after the program wrote it.
 bool Eventually(const std::function<bool()>& condition) {
@@ -83,6 +56,30 @@ bool Eventually(const std::function<bool()>& condition) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return true;
+}
+
+// Whether the last of a mode's requests written since the log began turned it on (or
+// off), waiting until one that does is there.
+bool ModeLeft(const TmuxSession& session, std::string_view onRequest, std::string_view offRequest,
+              bool on) {
+  return Eventually([&] {
+    const std::string log = ReadLog(session);
+    const auto lastOn = log.rfind(onRequest);
+    const auto lastOff = log.rfind(offRequest);
+    const bool offLast =
+        lastOff != std::string::npos && (lastOn == std::string::npos || lastOff > lastOn);
+    const bool onLast =
+        lastOn != std::string::npos && (lastOff == std::string::npos || lastOn > lastOff);
+    return on ? onLast : offLast;
+  });
+}
+
+bool OtherKeysLeft(const TmuxSession& session, bool on) {
+  return ModeLeft(session, kOtherKeysOn, kOtherKeysOff, on);
+}
+
+bool KeyboardFlagsLeft(const TmuxSession& session, bool on) {
+  return ModeLeft(session, kKeyboardPush, kKeyboardPop, on);
 }
 
 // The flags were popped before the normal screen came back: the terminal keeps the

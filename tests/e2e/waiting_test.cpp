@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
-#include <string_view>
 #include <thread>
 
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
+#include "kit/proc_reader.h"
 
 namespace {
 
@@ -21,13 +20,7 @@ using std::chrono::milliseconds;
 // How often the process has gone to sleep and been woken: its voluntary context
 // switches.
 long WakeUps(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  constexpr std::string_view kName = "voluntary_ctxt_switches:";
-  while (std::getline(status, line)) {
-    if (line.starts_with(kName)) return std::stol(line.substr(kName.size()));
-  }
-  return -1;
+  return test_kit::ProcessStatusValue(pid, "voluntary_ctxt_switches:");
 }
 
 // The wake-ups over a time, once the program has had a moment to come to its wait
