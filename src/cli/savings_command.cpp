@@ -121,10 +121,11 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
       return;
     }
     texts[static_cast<std::size_t>(line)] = read.Text;
-    if (line == 1) values.FirstAmount = read.RealValue;
-    if (line == 2) values.Rate = read.RealValue;
-    if (line == 3) values.SecondAmount = read.RealValue;
-    if (line == 4) values.Term = read.LongValue;
+    if (line == 4) {
+      values.Term = read.LongValue;
+    } else {
+      SavingsLineValue(values, line) = read.RealValue;
+    }
   }
 
   const SavingsVariant& variant = command.variant();
@@ -140,12 +141,10 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
     texts[static_cast<std::size_t>(unknownLine)] = kSavingsOverflow;
     ++openLine;
   }
-  const NumberFieldRules rules = SavingsLineRules(openLine);
-  const double real = openLine == 1   ? values.FirstAmount
-                      : openLine == 2 ? values.Rate
-                                      : values.SecondAmount;
+  const bool isReal = openLine != 4;
   texts[static_cast<std::size_t>(openLine)] =
-      FieldOpeningText(rules, real, values.Term, openLine != 4);
+      FieldOpeningText(SavingsLineRules(openLine), isReal ? SavingsLineValue(values, openLine) : 0,
+                       values.Term, isReal);
 
   for (int line = 1; line <= static_cast<int>(kSolvedLines); ++line) {
     WriteFormLine(Run, variant.labels[static_cast<std::size_t>(line - 1)],
