@@ -206,7 +206,7 @@ void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args) {
   }
   // A solved term above the schedule's 360 payments is only shown, in the term's field:
   // no total, no schedule offered.
-  const bool offered = unknownLine != kTermLine || terms.Term <= kMaxPayments;
+  const bool offered = OffersSchedule(unknownLine, terms);
   if (offered) {
     texts[static_cast<std::size_t>(unknownLine)] = LoanResultText(unknownLine, terms);
     texts[kTotalLine] = TotalInterestText(terms);
