@@ -67,7 +67,7 @@ void RunCashFlowCommand(CommandRun& Run, std::span<const std::string_view> Args)
                         read)) {
       return;
     }
-    form.Flows[0] = read.RealValue;
+    form.Flows[FlowIndex(kInvestmentRow)] = read.RealValue;
     texts[kInvestmentRow] = read.Text;
   }
   for (std::size_t k = 1; k <= given.Words.size(); ++k) {
@@ -76,7 +76,7 @@ void RunCashFlowCommand(CommandRun& Run, std::span<const std::string_view> Args)
                         true, read)) {
       return;
     }
-    form.Flows[k] = read.RealValue;
+    form.Flows[FlowIndex(row)] = read.RealValue;
     texts[static_cast<std::size_t>(row)] = read.Text;
   }
 

@@ -44,8 +44,8 @@ std::string TakenCharacters(const NumberFieldRules& rules) {
   return "digits only";
 }
 
-}  // namespace
-
+// The arguments against the options; false, with the usage error written, for an
+// unknown option, one without its value or given twice, or words where none are taken.
 bool ReadArgs(CommandRun& Run, std::span<const std::string_view> Args,
               std::span<const CommandOption> Known, bool TakesWords, GivenArgs& Given) {
   bool optionsEnded = false;
@@ -107,6 +107,8 @@ bool ReadArgs(CommandRun& Run, std::span<const std::string_view> Args,
   return true;
 }
 
+}  // namespace
+
 bool ReadFormArgs(CommandRun& Run, std::span<const std::string_view> Args,
                   std::span<const CommandOption> Known, bool TakesWords, std::string_view Usage,
                   GivenArgs& Given) {
@@ -140,6 +142,10 @@ std::optional<std::string_view> OptionValue(const GivenArgs& Given, std::string_
     if (name == Name) return value;
   }
   return std::nullopt;
+}
+
+std::string_view TermOption(const GivenArgs& Given) {
+  return HasOption(Given, "years") ? "years" : "months";
 }
 
 void UsageError(CommandRun& Run, std::string_view Problem) {
@@ -185,9 +191,12 @@ bool ReadFieldValue(CommandRun& Run, std::string_view What, std::string_view Typ
   return false;
 }
 
+std::string_view LabelName(std::string_view Label) {
+  return TrimBlanks(Label.substr(0, Label.find(':')));
+}
+
 void WriteFormLine(CommandRun& Run, std::string_view Label, std::string_view Text) {
-  const std::string_view label = TrimBlanks(Label.substr(0, Label.find(':')));
-  Run.Output.Out += std::string(label) + ": " + std::string(TrimBlanks(Text)) + "\n";
+  Run.Output.Out += std::string(LabelName(Label)) + ": " + std::string(TrimBlanks(Text)) + "\n";
 }
 
 std::string NameList(std::span<const std::string_view> Names) {

@@ -32,13 +32,10 @@ struct CommandRun {
   CommandOutput Output;
 };
 
-// Reads the arguments against the options; false, with the usage error written, for an
-// unknown option, one without its value or given twice, or words where none are taken.
-bool ReadArgs(CommandRun& Run, std::span<const std::string_view> Args,
-              std::span<const CommandOption> Known, bool TakesWords, GivenArgs& Given);
-
-// ReadArgs for a form's subcommand, then --help (its usage on standard output) and
-// --months with --years (a usage error); true when the subcommand goes on.
+// Reads the arguments against the options, then --help (its usage on standard output)
+// and --months with --years; true when the subcommand goes on. The usage error is
+// written for an unknown option, one without its value or given twice, words where
+// none are taken, or both --months and --years.
 bool ReadFormArgs(CommandRun& Run, std::span<const std::string_view> Args,
                   std::span<const CommandOption> Known, bool TakesWords, std::string_view Usage,
                   GivenArgs& Given);
@@ -50,6 +47,9 @@ bool OneOfFourMissing(CommandRun& Run, std::string_view FourNames,
 
 bool HasOption(const GivenArgs& Given, std::string_view Name);
 std::optional<std::string_view> OptionValue(const GivenArgs& Given, std::string_view Name);
+// The option that gives a form's term, without its dashes: "years" when given, else
+// "months".
+std::string_view TermOption(const GivenArgs& Given);
 
 // Exit 2: one line naming the problem, then where to look.
 void UsageError(CommandRun& Run, std::string_view Problem);
@@ -62,8 +62,10 @@ void BoxError(CommandRun& Run, const TextBlock& Box);
 bool ReadFieldValue(CommandRun& Run, std::string_view What, std::string_view Typed,
                     const NumberFieldRules& Rules, bool IsReal, TypedNumber& Read);
 
-// "Label: text", the label up to its colon and the text without the blanks around
-// them, and a line end.
+// A form line's label up to its colon, without the blanks around it.
+std::string_view LabelName(std::string_view Label);
+// "Label: text", the label's name and the text without the blanks around it, and a
+// line end.
 void WriteFormLine(CommandRun& Run, std::string_view Label, std::string_view Text);
 
 // "--a, --b and --c".

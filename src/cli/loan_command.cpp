@@ -44,10 +44,11 @@ constexpr std::array<CommandOption, 12> kLoanOptions = {{
     {"help", false},
 }};
 
-// The four values by their form lines, with the options that give them.
+// The four values by their form lines, with the options that give them as a missing
+// one is named.
 struct LoanValue {
   int line;
-  std::string_view option;
+  std::string_view missing;
 };
 constexpr std::array<LoanValue, 4> kLoanValues = {{
     {kPresentValueLine, "--present-value"},
@@ -56,14 +57,12 @@ constexpr std::array<LoanValue, 4> kLoanValues = {{
     {kPaymentLine, "--payment"},
 }};
 
-std::optional<std::string_view> GivenValue(const GivenArgs& given, int line) {
-  if (line == kTermLine) {
-    const auto months = OptionValue(given, "months");
-    return months ? months : OptionValue(given, "years");
-  }
-  if (line == kPresentValueLine) return OptionValue(given, "present-value");
-  if (line == kRateLine) return OptionValue(given, "rate");
-  return OptionValue(given, "payment");
+// The option that gives a value line, without its dashes.
+std::string_view LineOption(const GivenArgs& given, int line) {
+  if (line == kPresentValueLine) return "present-value";
+  if (line == kRateLine) return "rate";
+  if (line == kTermLine) return TermOption(given);
+  return "payment";
 }
 
 // The texts of lines 1 to 9 (index 0 unused).
@@ -72,14 +71,13 @@ using LineTexts = std::array<TextLine, 10>;
 // The typed value of a number line into the loan, its text as the line then shows it.
 bool ReadLine(CommandRun& run, const GivenArgs& given, int line, LoanTerms& terms,
               LineTexts& texts) {
-  const std::string_view typed = *GivenValue(given, line);
-  std::string what = "--present-value";
-  if (line == kRateLine) what = "--rate";
-  if (line == kTermLine) what = HasOption(given, "months") ? "--months" : "--years";
-  if (line == kPaymentLine) what = "--payment";
+  const std::string_view option = LineOption(given, line);
   const bool isReal = line != kTermLine;
   TypedNumber read;
-  if (!ReadFieldValue(run, what, typed, LoanLineRules(line), isReal, read)) return false;
+  if (!ReadFieldValue(run, "--" + std::string(option), *OptionValue(given, option),
+                      LoanLineRules(line), isReal, read)) {
+    return false;
+  }
   texts[static_cast<std::size_t>(line)] = read.Text;
   if (line == kPresentValueLine) terms.PresentValue = read.RealValue;
   if (line == kRateLine) terms.InterestRate = read.RealValue;
@@ -123,8 +121,8 @@ bool ReadStart(CommandRun& run, const GivenArgs& given, LineTexts& texts) {
 bool ReadName(CommandRun& run, const GivenArgs& given, std::string_view option, TextLine& name) {
   const auto value = OptionValue(given, option);
   if (!value) return true;
+  const std::string what = "--" + std::string(option) + " '" + std::string(*value) + "': ";
   for (std::size_t i = 0; i < value->size(); ++i) {
-    const std::string what = "--" + std::string(option) + " '" + std::string(*value) + "': ";
     if (!IsTypeableText(static_cast<std::uint8_t>((*value)[i]), false)) {
       UsageError(run, what + "the field takes the characters from ' ' to '}' only");
       return false;
@@ -165,8 +163,8 @@ void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args) {
   std::vector<std::string_view> missing;
   int unknownLine = 0;
   for (const LoanValue& value : kLoanValues) {
-    if (!GivenValue(given, value.line)) {
-      missing.push_back(value.option);
+    if (!HasOption(given, LineOption(given, value.line))) {
+      missing.push_back(value.missing);
       unknownLine = value.line;
     }
   }
@@ -208,7 +206,7 @@ void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args) {
   }
   // A solved term above the schedule's 360 payments is only shown, in the term's field:
   // no total, no schedule offered.
-  const bool offered = unknownLine != kTermLine || terms.Term <= kMaxPayments;
+  const bool offered = OffersSchedule(unknownLine, terms);
   if (offered) {
     texts[static_cast<std::size_t>(unknownLine)] = LoanResultText(unknownLine, terms);
     texts[kTotalLine] = TotalInterestText(terms);

@@ -1,5 +1,6 @@
 // zentavo investment, annuity and withdrawal: a savings form's lines 1 to 4, three
 // given and the fourth solved, with its term unit and frequency.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -55,19 +56,12 @@ std::string Option(std::string_view name) {
   return "--" + std::string(name);
 }
 
-// The option that gives line 1 to 4, and its value if given.
-std::string LineOption(const SavingsCommand& command, const GivenArgs& given, int line) {
-  if (line == 1) return Option(command.firstAmount);
-  if (line == 2) return "--rate";
-  if (line == 3) return Option(command.secondAmount);
-  return HasOption(given, "years") ? "--years" : "--months";
-}
-std::optional<std::string_view> LineValue(const GivenArgs& given, std::string_view option) {
-  if (option == "--months" || option == "--years") {
-    const auto months = OptionValue(given, "months");
-    return months ? months : OptionValue(given, "years");
-  }
-  return OptionValue(given, option.substr(2));
+// The option that gives line 1 to 4, without its dashes.
+std::string_view LineOption(const SavingsCommand& command, const GivenArgs& given, int line) {
+  if (line == 1) return command.firstAmount;
+  if (line == 2) return "rate";
+  if (line == 3) return command.secondAmount;
+  return TermOption(given);
 }
 
 }  // namespace
@@ -88,9 +82,9 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
   std::vector<std::string> missing;
   int unknownLine = 0;
   for (int line = 1; line <= static_cast<int>(kSolvedLines); ++line) {
-    const std::string option = LineOption(command, given, line);
-    if (!LineValue(given, option)) {
-      missing.push_back(line == 4 ? "--months or --years" : option);
+    const std::string_view option = LineOption(command, given, line);
+    if (!HasOption(given, option)) {
+      missing.push_back(line == 4 ? "--months or --years" : Option(option));
       unknownLine = line;
     }
   }
@@ -106,32 +100,32 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
     UsageError(Run, "'--frequency' is missing: " + NameList(command.frequencies));
     return;
   }
-  SavingsValues values;
-  for (std::size_t f = 0; f < kFrequencyCount; ++f) {
-    if (command.frequencies[f] == *frequency) values.Frequency = static_cast<std::uint8_t>(f + 1);
-  }
-  if (command.frequencies[values.Frequency - 1] != *frequency) {
+  const auto named = std::find(command.frequencies.begin(), command.frequencies.end(), *frequency);
+  if (named == command.frequencies.end()) {
     UsageError(Run, "--frequency '" + std::string(*frequency) + "': give " +
                         NameList(command.frequencies));
     return;
   }
+  SavingsValues values;
+  values.Frequency = static_cast<std::uint8_t>(named - command.frequencies.begin() + 1);
   values.TermInMonths = !HasOption(given, "years");
 
   // The lines typed and left: the text each then shows.
   std::array<TextLine, kSolvedLines + 1> texts;
   for (int line = 1; line <= static_cast<int>(kSolvedLines); ++line) {
     if (line == unknownLine) continue;
-    const std::string option = LineOption(command, given, line);
+    const std::string_view option = LineOption(command, given, line);
     TypedNumber read;
-    if (!ReadFieldValue(Run, option, *LineValue(given, option), SavingsLineRules(line), line != 4,
-                        read)) {
+    if (!ReadFieldValue(Run, Option(option), *OptionValue(given, option), SavingsLineRules(line),
+                        line != 4, read)) {
       return;
     }
     texts[static_cast<std::size_t>(line)] = read.Text;
-    if (line == 1) values.FirstAmount = read.RealValue;
-    if (line == 2) values.Rate = read.RealValue;
-    if (line == 3) values.SecondAmount = read.RealValue;
-    if (line == 4) values.Term = read.LongValue;
+    if (line == 4) {
+      values.Term = read.LongValue;
+    } else {
+      SavingsLineValue(values, line) = read.RealValue;
+    }
   }
 
   const SavingsVariant& variant = command.variant();
@@ -147,12 +141,10 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
     texts[static_cast<std::size_t>(unknownLine)] = kSavingsOverflow;
     ++openLine;
   }
-  const NumberFieldRules rules = SavingsLineRules(openLine);
-  const double real = openLine == 1   ? values.FirstAmount
-                      : openLine == 2 ? values.Rate
-                                      : values.SecondAmount;
+  const bool isReal = openLine != 4;
   texts[static_cast<std::size_t>(openLine)] =
-      FieldOpeningText(rules, real, values.Term, openLine != 4);
+      FieldOpeningText(SavingsLineRules(openLine), isReal ? SavingsLineValue(values, openLine) : 0,
+                       values.Term, isReal);
 
   for (int line = 1; line <= static_cast<int>(kSolvedLines); ++line) {
     WriteFormLine(Run, variant.labels[static_cast<std::size_t>(line - 1)],
@@ -162,9 +154,9 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
   WriteFormLine(Run, variant.labels[5], variant.choices[values.Frequency - 1]);
   if (outcome == SavingsOutcome::Overflow) {
     Run.Output.ExitCode = 1;
-    const std::string_view label = variant.labels[static_cast<std::size_t>(unknownLine - 1)];
-    std::string name(label.substr(0, label.find(':')));
-    name.erase(name.find_last_not_of(' ') + 1);
-    Run.Output.Err += "zentavo " + std::string(Run.Name) + ": " + name + ": OVERFLOW\n";
+    const std::string_view name =
+        LabelName(variant.labels[static_cast<std::size_t>(unknownLine - 1)]);
+    Run.Output.Err +=
+        "zentavo " + std::string(Run.Name) + ": " + std::string(name) + ": OVERFLOW\n";
   }
 }

@@ -164,6 +164,10 @@ TextLine TotalInterestText(const LoanTerms& Terms) {
   return AmountText(TotalInterest(Terms), 15);
 }
 
+bool OffersSchedule(int Line, const LoanTerms& Terms) {
+  return Line != kTermLine || Terms.Term <= kMaxPayments;
+}
+
 void SolvePayment() {
   if (!SolvedOnForm(kPaymentLine)) return;
   GotoLine(kPaymentLine);
@@ -194,7 +198,7 @@ void SolveTerm() {
   ShowHighlightedBlinking(LoanResultText(kTermLine, Loan()));
   WriteLine();
   // A count above the schedule's 360 payments is only shown; leaving the line refuses it.
-  if (Loan().Term <= kMaxPayments) {
+  if (OffersSchedule(kTermLine, Loan())) {
     UpdateTotalInterest();
     OfferSchedule();
   }

@@ -33,6 +33,10 @@ TextLine LoanResultText(int Line, const LoanTerms& Terms);
 // The Total Interest line's text for Terms.
 TextLine TotalInterestText(const LoanTerms& Terms);
 
+// Whether the value Line's solve found goes on to the total interest and the schedule's
+// offer: not a term above the schedule's 360 payments, which is only shown.
+bool OffersSchedule(int Line, const LoanTerms& Terms);
+
 void SolvePayment();
 void SolveTerm();
 void SolveInterestRate();

@@ -69,13 +69,6 @@ void GoToLine(const SavingsForm& form, int line, int column) {
   GotoXY(column, form.LineRow[Index(line)]);
 }
 
-// The real value a line holds: the two amounts and the rate.
-double& LineValue(SavingsValues& form, int line) {
-  if (line == 1) return form.FirstAmount;
-  if (line == 2) return form.Rate;
-  return form.SecondAmount;
-}
-
 void WriteHighlighted(std::string_view text) {
   SetHighlight(true);
   WriteText(text);
@@ -143,7 +136,8 @@ void EditField(SavingsForm& form) {
   bool escaped = false;
   GoToLine(form, line, kValueColumn);
   if (shape.isReal) {
-    EditRealNumber(rules, LineValue(form, line), form.LastKeyExtended, escaped, form.LastKey);
+    EditRealNumber(rules, SavingsLineValue(form, line), form.LastKeyExtended, escaped,
+                   form.LastKey);
   } else {
     EditWholeNumber(rules, form.Term, form.LastKeyExtended, escaped, form.LastKey);
   }
@@ -225,6 +219,12 @@ void ActOnKey(const SavingsVariant& variant, SavingsForm& form) {
 
 }  // namespace
 
+double& SavingsLineValue(SavingsValues& Values, int Line) {
+  if (Line == 1) return Values.FirstAmount;
+  if (Line == 2) return Values.Rate;
+  return Values.SecondAmount;
+}
+
 NumberFieldRules SavingsLineRules(int Line) {
   const FieldShape& shape = kFields[Index(Line)];
   return FormFieldRules(shape.isReal, shape.withCommas, shape.maxLen);
@@ -255,9 +255,9 @@ SavingsOutcome SolveSavingsLine(const SavingsVariant& Variant, SavingsValues& Va
     if (!IsFiniteReal(*result) ||
         FormatAmount(*result, shape.overflowWidth, 0).size() > shape.overflowLimit) {
       outcome = SavingsOutcome::Overflow;
-      LineValue(Values, Line) = 0;
+      SavingsLineValue(Values, Line) = 0;
     } else {
-      LineValue(Values, Line) = *result;
+      SavingsLineValue(Values, Line) = *result;
     }
   }
   if (Line == 4) Values.TermInMonths = true;

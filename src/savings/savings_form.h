@@ -40,6 +40,9 @@ struct SavingsForm : SavingsValues {
 // The word an amount too wide for its line shows in its place, blinking.
 inline constexpr std::string_view kSavingsOverflow = " OVERFLOW                            ";
 
+// The real value line 1, 2 or 3 holds: the first amount, the rate, the second amount.
+double& SavingsLineValue(SavingsValues& Values, int Line);
+
 // The field rules of lines 1 to 4: the amounts with commas, the rate, the term.
 NumberFieldRules SavingsLineRules(int Line);
 
