@@ -8,6 +8,7 @@
 #include "forms/shared_state.h"
 #include "input/console_services.h"
 #include "input/number_field.h"
+#include "loan/loan_math.h"
 #include "loan/loan_results.h"
 #include "loan/loan_state.h"
 #include "loan/loan_texts.h"
@@ -154,9 +155,7 @@ void SolveCurrentLine() {
 MonthYear LoanCalendarDate() {
   const std::int32_t line = LoanFormState().CurrentLine;
   if (line != kUnitLine && line != kTermLine) return {StartMonth(), StartYear()};
-  const LoanTerms& loan = Loan();
-  const std::int32_t months = loan.TermInMonths ? loan.Term : loan.Term * 12;
-  return MonthsAfter(StartMonth(), StartYear(), months);
+  return MonthsAfter(StartMonth(), StartYear(), PaymentCount(Loan()));
 }
 
 void ActOnKey() {
