@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
-#include <string_view>
 #include <thread>
 
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
+#include "kit/proc_reader.h"
 
 namespace {
 
 using e2e::Screen;
+using e2e::Shows;
 using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
 using std::chrono::milliseconds;
@@ -21,13 +21,7 @@ using std::chrono::milliseconds;
 // How often the process has gone to sleep and been woken: its voluntary context
 // switches.
 long WakeUps(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  constexpr std::string_view kName = "voluntary_ctxt_switches:";
-  while (std::getline(status, line)) {
-    if (line.starts_with(kName)) return std::stol(line.substr(kName.size()));
-  }
-  return -1;
+  return test_kit::ProcessStatusValue(pid, "voluntary_ctxt_switches:");
 }
 
 // The wake-ups over a time, once the program has had a moment to come to its wait
@@ -37,10 +31,6 @@ long WakeUpsOver(pid_t pid, milliseconds time) {
   const long before = WakeUps(pid);
   std::this_thread::sleep_for(time);
   return WakeUps(pid) - before;
-}
-
-bool Shows(const Screen& screen, const std::string& text) {
-  return screen.Plain().find(text) != std::string::npos;
 }
 
 // The time on the clock of the calendar opened from the main menu: row 18, from
