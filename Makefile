@@ -90,7 +90,8 @@ format-check:
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 # clang-tidy (.clang-tidy) over src/, $(JOBS) files at a time; any finding fails.
-tidy: build
+# It reads the compile commands, which configuring writes: nothing is built.
+tidy: deps $(BUILD)/CMakeCache.txt
 	@./cmake/check-packages.sh $(CHECK_PACKAGES)
 	./cmake/run-tidy.sh $(BUILD) $(JOBS)
 
