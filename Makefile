@@ -11,7 +11,8 @@ PACKAGES   := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
 # Installed as root for the tests that only run as root (the private print
 # server, the package's install test); skipped without root.
 ROOT_PACKAGES := cups-daemon cups-client dpkg-dev man-db
-FUZZ_PACKAGES := clang libclang-rt-dev
+# `make fuzz` builds the fuzz targets alone, with clang, so it needs only these.
+FUZZ_PACKAGES := cmake make pkg-config libncurses-dev clang libclang-rt-dev
 # `make package` builds the program alone, so it needs only these.
 DEB_PACKAGES  := cmake g++ make pkg-config libncurses-dev dpkg-dev lintian
 PACKAGE_BUILD ?= build-package
@@ -46,7 +47,7 @@ sanitize:
 # libFuzzer: each target of fuzz/ for FUZZ_TIME seconds from the corpus in fuzz/corpus
 # (clang builds it in $(FUZZ_BUILD)); failing inputs land in $(FUZZ_BUILD)/fuzz/artifacts.
 fuzz:
-	@./cmake/check-packages.sh $(PACKAGES) $(FUZZ_PACKAGES)
+	@./cmake/check-packages.sh $(FUZZ_PACKAGES)
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DZENTAVO_FUZZ=ON -DBUILD_TESTING=OFF -DZENTAVO_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target program_fuzz key_decoder_fuzz
