@@ -19,11 +19,13 @@ PACKAGE_BUILD ?= build-package
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME  ?= 180
 
-.PHONY: run test build deps clean format tidy bench sanitize install fuzz soak package
+.PHONY: run program test build deps clean format tidy bench sanitize install fuzz soak package
 
 # The program alone, not the tests and benchmarks.
-run: deps $(BUILD)/CMakeCache.txt
+program: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target zentavo
+
+run: program
 	./$(BUILD)/zentavo
 
 test: build
@@ -37,7 +39,7 @@ $(BUILD)/CMakeCache.txt:
 
 # The program in $(PREFIX)/bin and its manual page in $(PREFIX)/share/man/man1,
 # under $(DESTDIR) when it is set.
-install: build
+install: program
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # Same tests with AddressSanitizer and UndefinedBehaviorSanitizer.
