@@ -11,18 +11,21 @@ PACKAGES   := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev
 # Installed as root for the tests that only run as root (the private print
 # server, the package's install test); skipped without root.
 ROOT_PACKAGES := cups-daemon cups-client dpkg-dev man-db
-FUZZ_PACKAGES := clang libclang-rt-dev
+# `make fuzz` builds the fuzz targets alone, with clang, so it needs only these.
+FUZZ_PACKAGES := cmake make pkg-config libncurses-dev clang libclang-rt-dev
 # `make package` builds the program alone, so it needs only these.
 DEB_PACKAGES  := cmake g++ make pkg-config libncurses-dev dpkg-dev lintian
 PACKAGE_BUILD ?= build-package
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME  ?= 180
 
-.PHONY: run test build deps clean format tidy bench sanitize install fuzz soak package
+.PHONY: run program test build deps clean format tidy bench sanitize install fuzz soak package
 
 # The program alone, not the tests and benchmarks.
-run: deps $(BUILD)/CMakeCache.txt
+program: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target zentavo
+
+run: program
 	./$(BUILD)/zentavo
 
 test: build
@@ -36,7 +39,7 @@ $(BUILD)/CMakeCache.txt:
 
 # The program in $(PREFIX)/bin and its manual page in $(PREFIX)/share/man/man1,
 # under $(DESTDIR) when it is set.
-install: build
+install: program
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # Same tests with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -46,7 +49,7 @@ sanitize:
 # libFuzzer: each target of fuzz/ for FUZZ_TIME seconds from the corpus in fuzz/corpus
 # (clang builds it in $(FUZZ_BUILD)); failing inputs land in $(FUZZ_BUILD)/fuzz/artifacts.
 fuzz:
-	@./cmake/check-packages.sh $(PACKAGES) $(FUZZ_PACKAGES)
+	@./cmake/check-packages.sh $(FUZZ_PACKAGES)
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DZENTAVO_FUZZ=ON -DBUILD_TESTING=OFF -DZENTAVO_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target program_fuzz key_decoder_fuzz
@@ -90,7 +93,8 @@ format-check:
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 # clang-tidy (.clang-tidy) over src/, $(JOBS) files at a time; any finding fails.
-tidy: build
+# It reads the compile commands, which configuring writes: nothing is built.
+tidy: deps $(BUILD)/CMakeCache.txt
 	@./cmake/check-packages.sh $(CHECK_PACKAGES)
 	./cmake/run-tidy.sh $(BUILD) $(JOBS)
 

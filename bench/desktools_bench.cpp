@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path binary = std::filesystem::absolute(argv[1]);
   const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
 
-  const std::filesystem::path dir = MakeRunDirectory("zentavo-bench");
-  if (dir.empty()) return 1;
+  const auto run = MakeRunDirectory("zentavo-bench");
+  if (!run) return 1;
+  const std::filesystem::path& dir = run->Path();
   int master = -1;
   const pid_t pid = StartProgram(binary, dir, "xterm-256color", master);
   if (pid < 0) return 1;
@@ -65,7 +66,6 @@ int main(int argc, char** argv) {
 
   int status = 0;
   const bool ended = EndProgram(pid, master, status);
-  std::filesystem::remove_all(dir);
   if (ended && WIFEXITED(status)) return WEXITSTATUS(status) == 0 ? 0 : 1;
   std::printf("  Ctrl+Q did not end it (killed)\n");
   return 1;

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -83,15 +84,14 @@ inline long CpuTicks(pid_t pid) {
 }
 
 // A fresh temporary directory holding a colour settings file, so that the program
-// starts at its main menu; empty when it cannot be made.
-inline std::filesystem::path MakeRunDirectory(const char* prefix) {
+// starts at its main menu, removed with its files when it goes; none (and a message)
+// when it cannot be made.
+inline std::optional<test_kit::RunDirectory> MakeRunDirectory(const char* prefix) {
   try {
-    const std::filesystem::path dir = test_kit::MakeTemporaryFolder(prefix);
-    test_kit::WriteFileBytes(dir / test_kit::kSettingsFileName, test_kit::kDefaultSettings);
-    return dir;
+    return std::optional<test_kit::RunDirectory>(std::in_place, prefix);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
-    return {};
+    return std::nullopt;
   }
 }
 

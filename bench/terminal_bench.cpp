@@ -168,8 +168,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path binary = std::filesystem::absolute(argv[1]);
   const int moves = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
 
-  const std::filesystem::path dir = MakeRunDirectory("zentavo-bench");
-  if (dir.empty()) return 1;
+  const auto run = MakeRunDirectory("zentavo-bench");
+  if (!run) return 1;
+  const std::filesystem::path& dir = run->Path();
 
   int master = -1;
   const pid_t pid = StartProgram(binary, dir, "xterm-256color", master);
@@ -211,7 +212,6 @@ int main(int argc, char** argv) {
   std::array<TerminalCost, kTerminals.size()> costs{};
   for (std::size_t i = 0; i < kTerminals.size(); ++i)
     costs[i] = MeasureTerminal(binary, dir, kTerminals[i], moves);
-  std::filesystem::remove_all(dir);
 
   std::printf("zentavo on an 80 x 25 pseudo-terminal, TERM=xterm-256color\n");
   std::printf("  first frame:          %6ld bytes  (budget 6144)\n", firstFrame);

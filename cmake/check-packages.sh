@@ -59,6 +59,7 @@ found() {
     libbenchmark-dev) what="Google Benchmark (pkg-config module benchmark)"; module_found benchmark ;;
     tmux) what="tmux"; command_found tmux ;;
     groff-base) what="groff"; command_found groff ;;
+    xvfb) what="Xvfb"; command_found Xvfb ;;
     clang) what="clang (clang++)"; command_found clang++ ;;
     libclang-rt-dev) what="clang's libFuzzer runtime (clang++ -fsanitize=fuzzer)"; fuzzer_found ;;
     cups-daemon) what="the CUPS server (/usr/sbin/cupsd)"; [ -x /usr/sbin/cupsd ] ;;

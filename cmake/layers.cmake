@@ -16,9 +16,9 @@ endfunction()
 
 # zentavo_layer(NAME loan USES forms desktools screen input platform)
 # builds src/loan/*.cpp as zentavo_loan, linked to zentavo_forms and the rest.
-# A BACKEND layer is an object library: its objects are linked straight into each
-# executable, so the platform's calls into backend.h resolve to it. The backends
-# are listed in the global property ZENTAVO_BACKENDS.
+# A BACKEND layer is an object library: an executable that links it gets its
+# objects themselves, so the platform's calls into backend.h resolve to it. The
+# backends are listed in the global property ZENTAVO_BACKENDS.
 function(zentavo_layer)
   cmake_parse_arguments(LAYER "BACKEND" "NAME" "USES" ${ARGN})
   if(LAYER_UNPARSED_ARGUMENTS)

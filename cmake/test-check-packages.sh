@@ -1,7 +1,8 @@
 #!/bin/sh
 # Usage: test-check-packages.sh
 # check-packages.sh where dpkg and apt-get are not on the PATH: with the build's
-# tools and libraries there it passes quietly; without tmux and the pkg-config
+# tools and libraries there it passes quietly (for xvfb too, where Xvfb is
+# installed: a command not named as its package); without tmux and the pkg-config
 # modules it names them and the Debian line that installs them, and fails. As a
 # normal user, packages after --root-only are not asked for.
 set -u
@@ -21,6 +22,16 @@ if ! check $packages --root-only zentavo-no-such-package || [ -s "$bin/out" ]; t
   echo "with everything there:"
   cat "$bin/out"
   exit 1
+fi
+
+# A package whose command is not named as the package: xvfb's Xvfb.
+if path=$(command -v Xvfb); then
+  ln -s "$path" "$bin/Xvfb"
+  if ! check xvfb || [ -s "$bin/out" ]; then
+    echo "with Xvfb there:"
+    cat "$bin/out"
+    exit 1
+  fi
 fi
 
 rm "$bin/tmux"

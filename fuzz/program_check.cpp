@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -245,24 +244,19 @@ void OnKeyWait() {
 }
 
 // The run's directories: a sandbox with the working directory five levels down, so
-// that a report name going up with "../" still lands inside it.
+// that a report name going up with "../" still lands inside it. Made at the first run
+// and removed, with everything in it, when the process ends.
 struct Sandbox {
-  fs::path root;
-  fs::path work;
+  Sandbox() {
+    fs::create_directories(work);
+    fs::create_directories(root.Path() / "reference");
+  }
+  test_kit::RunDirectory root{"zentavo-fuzz", test_kit::SettingsFile::None};
+  fs::path work = root.Path() / "a" / "b" / "c" / "d" / "work";
 };
 
 const Sandbox& TheSandbox() {
-  static const Sandbox sandbox = [] {
-    const fs::path root = test_kit::MakeTemporaryFolder("zentavo-fuzz");
-    Sandbox s{root, root / "a" / "b" / "c" / "d" / "work"};
-    fs::create_directories(s.work);
-    fs::create_directories(root / "reference");
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(TheSandbox().root, ec);
-    });
-    return s;
-  }();
+  static const Sandbox sandbox;
   return sandbox;
 }
 
@@ -285,7 +279,7 @@ const ScreenImage& ReferenceMainScreen(bool monochrome, const std::array<std::ui
   static std::map<Key, ScreenImage> cache;
   const Key key{monochrome, settings, item};
   if (auto it = cache.find(key); it != cache.end()) return it->second;
-  const fs::path dir = TheSandbox().root / "reference";
+  const fs::path dir = TheSandbox().root.Path() / "reference";
   EmptyDirectory(dir);
   WriteBytes(dir / kSettingsFileName, settings);
   HeadlessOptions options;
@@ -367,7 +361,7 @@ std::string CheckProgramInput(std::span<const std::uint8_t> data) {
   const std::uint8_t conditions = data[0];
   data = data.subspan(1);
 
-  EmptyDirectory(sandbox.root / "a");
+  EmptyDirectory(sandbox.root.Path() / "a");
   fs::create_directories(sandbox.work);
   if ((conditions & kNoSettingsFile) == 0) {
     if ((conditions & kSettingsFromInput) != 0 && data.size() >= 4) {

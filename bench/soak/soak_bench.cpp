@@ -151,8 +151,9 @@ int main(int argc, char** argv) {
   const unsigned seed =
       argc > 3 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)) : std::random_device{}();
 
-  const std::filesystem::path dir = MakeRunDirectory("zentavo-soak");
-  if (dir.empty()) return 1;
+  const auto run = MakeRunDirectory("zentavo-soak");
+  if (!run) return 1;
+  const std::filesystem::path& dir = run->Path();
   int master = -1;
   // F6 starts a shell that ends at once; with no lp on the PATH the printer is not ready.
   const pid_t pid = StartProgram(
@@ -244,7 +245,6 @@ int main(int argc, char** argv) {
   std::error_code ec;
   const auto files = std::distance(std::filesystem::directory_iterator(dir, ec),
                                    std::filesystem::directory_iterator());
-  std::filesystem::remove_all(dir, ec);
 
   const Sample& first = samples.front();
   const Sample& last = samples.back();

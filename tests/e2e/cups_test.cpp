@@ -18,23 +18,21 @@
 
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
+#include "kit/run_directory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using e2e::Clock;
 using e2e::Screen;
+using e2e::Shows;
 using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
+using test_kit::ReadFileBytes;
 
 constexpr char kCupsd[] = "/usr/sbin/cupsd";
 constexpr char kLpadmin[] = "/usr/sbin/lpadmin";
 constexpr char kServerBin[] = "/usr/lib/cups";
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The private print server, ended with the test.
 class PrivateCups {
@@ -95,7 +93,7 @@ class PrivateCups {
 
   bool Running() const { return pid_ > 0 && fs::exists(socket_); }
   const std::string& Socket() const { return socket_; }
-  std::string Log() const { return ReadAll(dir_ / "log" / "error_log"); }
+  std::string Log() const { return ReadFileBytes(dir_ / "log" / "error_log"); }
 
   bool AddQueue(const std::string& name) const {
     return e2e::RunCommand({kLpadmin, "-h", socket_, "-p", name, "-E", "-v", "testfile:/job"})
@@ -112,7 +110,7 @@ class PrivateCups {
       for (const auto& entry : fs::directory_iterator(dir_ / "out")) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("job-", 0) == 0 && entry.path().extension() != ".tmp") {
-          return ReadAll(entry.path());
+          return ReadFileBytes(entry.path());
         }
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -148,10 +146,6 @@ class PrivateCups {
   std::string socket_;
   pid_t pid_ = -1;
 };
-
-bool Shows(const Screen& screen, const std::string& text) {
-  return screen.Plain().find(text) != std::string::npos;
-}
 
 // Why the test cannot run here, or empty when it can.
 std::string CupsMissing() {

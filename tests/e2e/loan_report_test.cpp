@@ -4,26 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
+#include "kit/run_directory.h"
 
 namespace {
 
 using e2e::Screen;
+using e2e::Shows;
 using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
-
-bool Shows(const Screen& screen, const std::string& text) {
-  return screen.Plain().find(text) != std::string::npos;
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_kit::ReadFileBytes;
 
 std::size_t Count(const std::string& text, const std::string& what) {
   std::size_t n = 0;
@@ -104,13 +97,13 @@ TEST(LoanReport, ToADiskFilePageByPage) {
   ASSERT_TRUE(r.Step("Enter", "Jan 1991"));  // the page printed, the next one shown
 
   const auto file = r.Session().Dir() / "LOAN.TXT";
-  std::string report = ReadAll(file);
+  std::string report = ReadFileBytes(file);
   EXPECT_EQ(report.rfind("Present Value of the Loan                    : 10,000.00\r\n", 0), 0u);
   EXPECT_EQ(Count(report, "Mar 1990"), 1u);
   EXPECT_EQ(Count(report, "YTD Interest"), 1u);
 
   ASSERT_TRUE(r.Step("P", "Jan 1992", true));  // P on the next page appends it
-  report = ReadAll(file);
+  report = ReadFileBytes(file);
   EXPECT_EQ(Count(report, "Present Value"), 1u);
   EXPECT_EQ(Count(report, "Dec 1991"), 1u);
   EXPECT_EQ(Count(report, "YTD Interest"), 2u);
@@ -119,7 +112,7 @@ TEST(LoanReport, ToADiskFilePageByPage) {
   ASSERT_TRUE(r.Step("Escape", "Internal Rate of Return"));
   r.Session().SendKeys("C-q");
   EXPECT_EQ(r.Session().WaitForExitCode(), 0);
-  EXPECT_EQ(ReadAll(file), report);
+  EXPECT_EQ(ReadFileBytes(file), report);
   EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
 }
 
@@ -130,7 +123,7 @@ TEST(LoanReport, IntoAFolderThatIsThere) {
   ASSERT_TRUE(r.AskForFile("out/r.txt"));
   ASSERT_TRUE(r.Step("Enter", "Jan 1991"));
   ASSERT_TRUE(r.Step("Escape", "Total Interest"));
-  const std::string report = ReadAll(r.Session().Dir() / "out" / "R.TXT");
+  const std::string report = ReadFileBytes(r.Session().Dir() / "out" / "R.TXT");
   EXPECT_EQ(report.rfind("Present Value of the Loan", 0), 0u);
   EXPECT_EQ(Count(report, "Mar 1990"), 1u);
   r.Session().SendKeys("Escape");

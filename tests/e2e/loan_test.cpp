@@ -11,12 +11,9 @@ namespace {
 
 using e2e::BarItem;
 using e2e::Screen;
+using e2e::Shows;
 using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
-
-bool Shows(const Screen& screen, const std::string& text) {
-  return screen.Plain().find(text) != std::string::npos;
-}
 
 // The first payment line of the schedule page on screen starts with this month.
 auto PageStartsWith(const std::string& month) {

@@ -9,6 +9,7 @@
 
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
+#include "kit/run_directory.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ using e2e::BarItem;
 using e2e::CellLook;
 using e2e::ItemRow;
 using e2e::Screen;
+using e2e::Shows;
 using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
 
@@ -180,8 +182,7 @@ TEST(MainScreen, F6RunsTheShellAndTheScreenComesBack) {
   session.SendKeys("F6");
   ASSERT_TRUE(session.WaitFor(
       [](const Screen& s) {
-        return s.Plain().find("Type EXIT to return to Zentavo II") != std::string::npos &&
-               !ShowsMainScreen(s);
+        return Shows(s, "Type EXIT to return to Zentavo II") && !ShowsMainScreen(s);
       },
       &screen))
       << screen.Plain();
@@ -201,10 +202,7 @@ TEST(MainScreen, ColoursThatCannotBeSavedUnderAFileSizeLimitHoldForTheRun) {
   const CellLook before = screen.LookAt(3, 40);
   session.SendKeys("F1");
   ASSERT_TRUE(session.WaitFor(
-      [](const Screen& s) {
-        return s.Plain().find("Please Select the Text Color") != std::string::npos;
-      },
-      &screen))
+      [](const Screen& s) { return Shows(s, "Please Select the Text Color"); }, &screen))
       << screen.Plain();
   // Yellow text on black, then black for the rest, and no snow.
   for (int i = 0; i < 14; ++i) {
@@ -215,10 +213,7 @@ TEST(MainScreen, ColoursThatCannotBeSavedUnderAFileSizeLimitHoldForTheRun) {
   }
   // The question empties the keyboard before it waits: the answer comes after it shows.
   ASSERT_TRUE(session.WaitFor(
-      [](const Screen& s) {
-        return s.Plain().find("Does your display have snow? (y/n)") != std::string::npos;
-      },
-      &screen))
+      [](const Screen& s) { return Shows(s, "Does your display have snow? (y/n)"); }, &screen))
       << screen.Plain();
   session.SendKeys("n", true);
   ASSERT_TRUE(session.WaitFor(
@@ -227,8 +222,7 @@ TEST(MainScreen, ColoursThatCannotBeSavedUnderAFileSizeLimitHoldForTheRun) {
       << screen.Plain();
   session.SendKeys("C-q");
   EXPECT_EQ(session.WaitForExitCode(), 0);
-  std::ifstream in(session.Dir() / "Zentavo2.DAT", std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string bytes = test_kit::ReadFileBytes(session.Dir() / "Zentavo2.DAT");
   EXPECT_EQ(bytes, std::string("\x17\x01\x4f\x01", 4));
 }
 
@@ -250,8 +244,7 @@ TEST(MainScreen, F10FeedsASheetThroughLp) {
   while (!std::filesystem::exists(printed) && e2e::Clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  std::ifstream in(printed, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string bytes = test_kit::ReadFileBytes(printed);
   EXPECT_EQ(bytes, "\f");
   session.SendKeys("C-q");
   EXPECT_EQ(session.WaitForExitCode(), 0);

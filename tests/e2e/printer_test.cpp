@@ -17,6 +17,7 @@
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
 #include "kit/proc_reader.h"
+#include "kit/run_directory.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 using e2e::BarItem;
 using e2e::Clock;
 using e2e::Screen;
+using e2e::Shows;
 using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
 using test_kit::ProcessState;
@@ -47,10 +49,6 @@ std::vector<char> ChildStates(pid_t parent) {
   for (const test_kit::ChildProcess& child : test_kit::ChildProcesses(parent))
     states.push_back(child.stat.state);
   return states;
-}
-
-bool Shows(const Screen& screen, const std::string& text) {
-  return screen.Plain().find(text) != std::string::npos;
 }
 
 // Sends the keys (tmux names, or text when literal) and waits for text to show.
@@ -130,8 +128,7 @@ TEST(Printer, HangingLpstatIsAskedOnceAndBriefly) {
       << screen.Plain();
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
   EXPECT_LT(ms.count(), 2000) << "three F10 with a hanging lpstat";
-  std::ifstream asked(session.Dir() / "bin" / "asked");
-  std::string all((std::istreambuf_iterator<char>(asked)), std::istreambuf_iterator<char>());
+  const std::string all = test_kit::ReadFileBytes(session.Dir() / "bin" / "asked");
   EXPECT_EQ(all, "asked\n");
   EXPECT_FALSE(fs::exists(session.Dir() / "bin" / "printed"));  // no destination: not ready
   session.SendKeys("C-q");

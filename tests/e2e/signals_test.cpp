@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -15,11 +14,13 @@
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
 #include "kit/proc_reader.h"
+#include "kit/run_directory.h"
 
 namespace {
 
 using e2e::ChildOf;
 using e2e::Screen;
+using e2e::Shows;
 using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
 
@@ -43,8 +44,7 @@ void LogOutput(const TmuxSession& session) {
 }
 
 std::string ReadLog(const TmuxSession& session) {
-  std::ifstream in(session.Dir() / "out.log", std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return test_kit::ReadFileBytes(session.Dir() / "out.log");
 }
 
 // Polls until the condition holds or the deadline passes: tmux reads the program's
@@ -149,8 +149,7 @@ TEST(Signals, EndingWhileTheShellRunsEndsTheShellToo) {
     session.SendKeys("F6");
     ASSERT_TRUE(session.WaitFor(
         [](const Screen& s) {
-          return s.Plain().find("Type EXIT to return to Zentavo II") != std::string::npos &&
-                 !ShowsMainScreen(s);
+          return Shows(s, "Type EXIT to return to Zentavo II") && !ShowsMainScreen(s);
         },
         &screen))
         << screen.Plain();

@@ -1,6 +1,6 @@
-// Helpers of the end-to-end tests: commands run with an argument list, and the
-// real zentavo in a tmux session of its own (own server socket, own temporary
-// directory), read back with capture-pane.
+// Helpers of the end-to-end tests: commands started or run with an argument list,
+// and the real zentavo in a tmux session of its own (own server socket, own
+// temporary directory), read back with capture-pane.
 #pragma once
 
 #include <fcntl.h>
@@ -31,14 +31,22 @@ struct CommandResult {
   std::string err;
 };
 
-// Runs args with standard input from /dev/null and both outputs captured (or
-// sent to /dev/null when not capture, for a command that leaves a server
-// running). The variables in unset are removed from the child's environment,
-// and the locale is UTF-8 whatever the caller's (tmux hands it to the program).
-inline CommandResult RunCommand(const std::vector<std::string>& args, bool capture = true,
-                                const std::vector<std::string>& unset = {"TMUX", "NO_COLOR"}) {
-  std::array<int, 2> outPipe{}, errPipe{};
-  if (pipe(outPipe.data()) != 0 || pipe(errPipe.data()) != 0) return {};
+// How StartCommand sets up its child: standard input from /dev/null, standard output
+// and error to out and err (/dev/null where -1), keep passed on as descriptor 3, the
+// variables in unset removed from the environment and those in environment
+// ("NAME=value") set, and the working directory dir (the caller's where empty).
+struct ChildSetup {
+  int out = -1;
+  int err = -1;
+  int keep = -1;
+  std::vector<std::string> unset = {"TMUX", "NO_COLOR"};
+  std::vector<std::string> environment;
+  std::filesystem::path dir;
+};
+
+// Starts args, the command looked up on PATH, as setup says and leaves it running;
+// its process id, -1 when no child could be made.
+inline pid_t StartCommand(const std::vector<std::string>& args, const ChildSetup& setup) {
   std::vector<char*> argv;
   for (const std::string& a : args) {
     argv.push_back(const_cast<char*>(a.c_str()));
@@ -48,19 +56,40 @@ inline CommandResult RunCommand(const std::vector<std::string>& args, bool captu
   if (pid == 0) {
     const int devNull = open("/dev/null", O_RDWR);
     dup2(devNull, STDIN_FILENO);
-    dup2(capture ? outPipe[1] : devNull, STDOUT_FILENO);
-    dup2(capture ? errPipe[1] : devNull, STDERR_FILENO);
-    close(outPipe[1]);
-    close(errPipe[1]);
-    close(outPipe[0]);
-    close(errPipe[0]);
-    for (const std::string& name : unset) {
+    dup2(setup.out >= 0 ? setup.out : devNull, STDOUT_FILENO);
+    dup2(setup.err >= 0 ? setup.err : devNull, STDERR_FILENO);
+    if (setup.keep >= 0 && setup.keep != 3) {
+      dup2(setup.keep, 3);
+      close(setup.keep);
+    }
+    for (const std::string& name : setup.unset) {
       unsetenv(name.c_str());
     }
-    setenv("LC_ALL", "C.UTF-8", 1);
+    for (const std::string& variable : setup.environment) {
+      putenv(const_cast<char*>(variable.c_str()));
+    }
+    if (!setup.dir.empty() && chdir(setup.dir.c_str()) != 0) _exit(127);
     execvp(argv[0], argv.data());
     _exit(127);
   }
+  return pid;
+}
+
+// Runs args with standard input from /dev/null and both outputs captured (or
+// sent to /dev/null when not capture, for a command that leaves a server
+// running). TMUX and NO_COLOR are removed from the child's environment, and the
+// locale is UTF-8 whatever the caller's (tmux hands it to the program).
+inline CommandResult RunCommand(const std::vector<std::string>& args, bool capture = true) {
+  // Close-on-exec: the child keeps only the ends it is given as its outputs.
+  std::array<int, 2> outPipe{}, errPipe{};
+  if (pipe2(outPipe.data(), O_CLOEXEC) != 0 || pipe2(errPipe.data(), O_CLOEXEC) != 0) return {};
+  ChildSetup setup;
+  if (capture) {
+    setup.out = outPipe[1];
+    setup.err = errPipe[1];
+  }
+  setup.environment = {"LC_ALL=C.UTF-8"};
+  const pid_t pid = StartCommand(args, setup);
   close(outPipe[1]);
   close(errPipe[1]);
   CommandResult result;
@@ -190,6 +219,11 @@ struct Screen {
     return out;
   }
 };
+
+// Whether the text stands anywhere on the screen.
+inline bool Shows(const Screen& screen, std::string_view text) {
+  return screen.Plain().find(text) != std::string::npos;
+}
 
 inline Screen ParseCapture(std::string_view capture) {
   Screen screen;

@@ -13,6 +13,7 @@
 namespace {
 
 using e2e::Screen;
+using e2e::Shows;
 using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
 using std::chrono::milliseconds;
@@ -30,10 +31,6 @@ long WakeUpsOver(pid_t pid, milliseconds time) {
   const long before = WakeUps(pid);
   std::this_thread::sleep_for(time);
   return WakeUps(pid) - before;
-}
-
-bool Shows(const Screen& screen, const std::string& text) {
-  return screen.Plain().find(text) != std::string::npos;
 }
 
 // The time on the clock of the calendar opened from the main menu: row 18, from

@@ -2,7 +2,6 @@
 // sends them once the program has asked for its key reports. The screen is xterm's log
 // of what the program wrote, shown as it arrives in a tmux pane and read from there.
 // Skipped where Xvfb, xterm or xdotool is missing.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -41,37 +40,6 @@ bool OnPath(const std::string& name) {
   return false;
 }
 
-// Starts args with the environment given added and its working directory dir.
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& environment,
-            const std::filesystem::path& dir, int keepFd = -1) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) {
-    argv.push_back(const_cast<char*>(a.c_str()));
-  }
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int devNull = open("/dev/null", O_RDWR);
-    dup2(devNull, STDIN_FILENO);
-    dup2(devNull, STDOUT_FILENO);
-    dup2(devNull, STDERR_FILENO);
-    if (keepFd >= 0 && keepFd != 3) {
-      dup2(keepFd, 3);
-      close(keepFd);
-    }
-    for (const char* name : {"TMUX", "NO_COLOR"}) {
-      unsetenv(name);
-    }
-    for (const std::string& variable : environment) {
-      putenv(const_cast<char*>(variable.c_str()));
-    }
-    if (chdir(dir.c_str()) != 0) _exit(127);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
-}
-
 void End(pid_t pid) {
   if (pid <= 0) return;
   kill(pid, SIGTERM);
@@ -84,8 +52,11 @@ class XServer {
   XServer() {
     std::array<int, 2> fds{};
     if (pipe(fds.data()) != 0) return;
-    pid_ = Spawn({"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "800x600x24"}, {},
-                 "/", fds[1]);
+    e2e::ChildSetup setup;
+    setup.keep = fds[1];
+    setup.dir = "/";
+    pid_ = e2e::StartCommand(
+        {"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "800x600x24"}, setup);
     close(fds[1]);
     std::string number;
     pollfd in{fds[0], POLLIN, 0};
@@ -117,11 +88,14 @@ class XServer {
 class XTermProgram {
  public:
   XTermProgram(const XServer& server, const TmuxSession& mirror) : display_(server.Display()) {
-    pid_ = Spawn(
+    e2e::ChildSetup setup;
+    setup.environment = {"DISPLAY=" + display_, "LC_ALL=C.UTF-8", "HOME=" + mirror.Dir().string()};
+    setup.dir = mirror.Dir();
+    pid_ = e2e::StartCommand(
         {"xterm", "-geometry", "80x25", "-title", kTitle, "-xrm", "XTerm*metaSendsEscape: false",
          "-xrm", "XTerm*eightBitInput: true", "-l", "-lf", (mirror.Dir() / "xterm.log").string(),
          "-e", "sh", "-c", "\"$0\"; echo $? > exitcode", ZENTAVO_BINARY},
-        {"DISPLAY=" + display_, "LC_ALL=C.UTF-8", "HOME=" + mirror.Dir().string()}, mirror.Dir());
+        setup);
   }
   ~XTermProgram() { End(pid_); }
   XTermProgram(const XTermProgram&) = delete;

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "headless/headless.h"
 #include "input/field_screen.h"
+#include "kit/run_directory.h"
 
 namespace {
 
@@ -112,23 +112,15 @@ TEST(TextEditorTest, FullTextPassedInShowsNoMark) {
   EXPECT_EQ(Field(snaps[1], 5), ":ABCD_");
 }
 
+// Each test in a fresh empty working directory holding the folder "sub".
 class FileExistsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zentavo_file_exists_" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir_ / "sub");
-    saved_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(saved_);
-    std::filesystem::remove_all(dir_);
-  }
+  FileExistsTest() { std::filesystem::create_directory(dir_.Path() / "sub"); }
   static void Touch(const std::string& name) { std::ofstream(name) << "x"; }
 
-  std::filesystem::path dir_;
-  std::filesystem::path saved_;
+ private:
+  test_kit::RunDirectory dir_{"zentavo-file-exists", test_kit::SettingsFile::None};
+  test_kit::ScopedWorkingDirectory cwd_{dir_.Path()};
 };
 
 TEST_F(FileExistsTest, FilesOnly) {

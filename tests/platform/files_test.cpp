@@ -1,20 +1,18 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "kit/run_directory.h"
 #include "kit/unprivileged.h"
 
 namespace fs = std::filesystem;
@@ -24,35 +22,20 @@ namespace {
 // Runs each test in a fresh empty working directory.
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zentavo-files-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
   static void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
+    test_kit::WriteFileBytes(name, bytes);
   }
-  static std::string Read(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static std::string Read(const std::string& name) { return test_kit::ReadFileBytes(name); }
   std::set<std::string> Entries() const {
     std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_))
+    for (const auto& e : fs::directory_iterator(dir_.Path()))
       names.insert(e.path().filename().string());
     return names;
   }
 
  private:
-  fs::path dir_, old_;
+  test_kit::RunDirectory dir_{"zentavo-files", test_kit::SettingsFile::None};
+  test_kit::ScopedWorkingDirectory cwd_{dir_.Path()};
 };
 
 TEST_F(FilesTest, NameIsFoundWhateverItsCase) {

@@ -9,11 +9,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "kit/proc_reader.h"
+#include "kit/run_directory.h"
 #include "platform/backend.h"
 #include "platform/printer.h"
 #include "platform/text_output.h"
@@ -32,12 +32,10 @@ class PrintCommands {
   explicit PrintCommands(bool namePrinter = true) {
     // As in the program: a job whose lp has ended shows as a failed write, not SIGPIPE.
     signal(SIGPIPE, SIG_IGN);
-    std::string pattern = (fs::temp_directory_path() / "zentavo-lp-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
     Keep("PATH");
     Keep("PRINTER");
     Keep("LPDEST");
-    setenv("PATH", (dir_.string() + ":" + saved_[0].second).c_str(), 1);
+    setenv("PATH", (Dir().string() + ":" + saved_[0].second).c_str(), 1);
     unsetenv("LPDEST");
     if (namePrinter) {
       setenv("PRINTER", "stand-in", 1);
@@ -53,29 +51,22 @@ class PrintCommands {
         setenv(name.c_str(), value.c_str(), 1);
       }
     }
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
   }
   PrintCommands(const PrintCommands&) = delete;
   PrintCommands& operator=(const PrintCommands&) = delete;
 
   // A shell script named name; $D in it is this directory.
   void Write(const std::string& name, const std::string& body) const {
-    const fs::path path = dir_ / name;
-    std::ofstream(path) << "#!/bin/sh\nD='" << dir_.string() << "'\n" << body << "\n";
+    const fs::path path = Dir() / name;
+    std::ofstream(path) << "#!/bin/sh\nD='" << Dir().string() << "'\n" << body << "\n";
     fs::permissions(path, fs::perms::owner_all);
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Read(const std::string& name) const { return dir_.ReadFile(name); }
   // The first number in a file the scripts write, once it is there.
   pid_t WaitForPid(const std::string& name) const {
     const auto deadline = Clock::now() + std::chrono::seconds(5);
     while (Clock::now() < deadline) {
-      std::ifstream in(dir_ / name);
+      std::ifstream in(Dir() / name);
       long pid = 0;
       if (in >> pid && pid > 0) return static_cast<pid_t>(pid);
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -88,7 +79,9 @@ class PrintCommands {
     const char* value = std::getenv(name);
     saved_.emplace_back(name, value != nullptr ? value : "");
   }
-  fs::path dir_;
+  const fs::path& Dir() const { return dir_.Path(); }
+
+  test_kit::RunDirectory dir_{"zentavo-lp", test_kit::SettingsFile::None};
   std::vector<std::pair<std::string, std::string>> saved_;
 };
 
@@ -277,7 +270,8 @@ TEST(PrinterJobTest, LpstatThatStaysIsEndedWithinItsTime) {
 }
 
 TEST(PrinterJobTest, DiskFileErrorsAsDosCodes) {
-  const fs::path dir = fs::temp_directory_path() / ("zentavo-out-" + std::to_string(getpid()));
+  const test_kit::RunDirectory run("zentavo-out", test_kit::SettingsFile::None);
+  const fs::path& dir = run.Path();
   fs::create_directories(dir / "SUB");
   EXPECT_EQ(OpenTextOutput((dir / "SUB").string()), 5);
   EXPECT_EQ(OpenTextOutput((dir / "NONE" / "R.TXT").string()), 3);
@@ -289,10 +283,8 @@ TEST(PrinterJobTest, DiskFileErrorsAsDosCodes) {
   ASSERT_EQ(OpenTextOutput((dir / "R.TXT").string()), 0);
   WriteOutputLine("text");
   EXPECT_EQ(CloseTextOutput(), 0);
-  std::ifstream in(dir / "R.TXT", std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = run.ReadFile("R.TXT");
   EXPECT_EQ(text, "text\r\n");
-  fs::remove_all(dir);
 }
 
 }  // namespace
