@@ -21,7 +21,7 @@ for tool in dpkg dpkg-deb dpkg-shlibdeps dpkg-parsechangelog; do
 done
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 arch=$(dpkg --print-architecture)
-files="./usr/bin/zentavo ./usr/share/doc/zentavo/changelog.gz ./usr/share/doc/zentavo/copyright ./usr/share/man/man1/zentavo.1.gz"
+files="./usr/bin/zentavo ./usr/share/bash-completion/completions/zentavo ./usr/share/doc/zentavo/changelog.gz ./usr/share/doc/zentavo/copyright ./usr/share/fish/vendor_completions.d/zentavo.fish ./usr/share/man/man1/zentavo.1.gz ./usr/share/zsh/vendor-completions/_zentavo"
 
 fail() {
   echo "$*"

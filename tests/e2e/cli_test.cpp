@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e/tmux_session.h"
@@ -150,6 +151,94 @@ TEST(Command, HelpListsTheSubcommands) {
   for (const char* name : {"loan", "investment", "annuity", "withdrawal", "npv", "irr"}) {
     EXPECT_NE(help.out.find(std::string("zentavo ") + name + " --"), std::string::npos) << name;
   }
+}
+
+// The completions as the package installs them, each under the name its shell looks
+// for in its folder.
+const std::filesystem::path kCompletions =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "pkg" /
+    "completions";
+
+void CopyCompletion(const std::string& from, const std::filesystem::path& folder,
+                    const std::string& name) {
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(kCompletions / from, folder / name);
+}
+
+// A shell started without its own settings in a terminal of its own, typing at its
+// prompt; the line holds what completion wrote.
+struct ShellCase {
+  const char* name;
+  const char* script;              // started in the session's directory
+  std::vector<std::string> setup;  // lines typed before the completions are tried
+  const char* option;              // an option that takes a value, as Tab completes it
+};
+
+TEST(Command, TabCompletesSubcommandsAndOptionsInBashAndZsh) {
+  const ShellCase shells[] = {
+      // bash-completion loads completions/zentavo from the user's data folder on the
+      // first Tab, as it loads the package's from /usr/share.
+      {"bash",
+       "exec env -i TERM=screen HOME=\"$PWD\" XDG_DATA_HOME=\"$PWD/data\" PATH=/usr/bin:/bin "
+       "PS1='$ ' bash --norc --noprofile",
+       {"source /usr/share/bash-completion/bash_completion"},
+       "--present-value "},
+      {"zsh",
+       "exec env -i TERM=screen HOME=\"$PWD\" PATH=/usr/bin:/bin PS1='$ ' zsh -f",
+       {"fpath=(\"$PWD/vendor-completions\" $fpath); autoload -U compinit; compinit -u -D"},
+       "--present-value="},
+  };
+  for (const ShellCase& shell : shells) {
+    e2e::TmuxSession session({}, shell.script);
+    ASSERT_TRUE(session.Started()) << shell.name;
+    CopyCompletion("zentavo.bash", session.Dir() / "data" / "bash-completion" / "completions",
+                   "zentavo");
+    CopyCompletion("_zentavo", session.Dir() / "vendor-completions", "_zentavo");
+    for (const std::string& line : shell.setup) {
+      session.SendKeys(line, true);
+      session.SendKeys("Enter");
+    }
+    // Each Tab completes the one word that fits and the space after it; each step
+    // waits for its line, so no key overtakes a completion.
+    const std::string loan = std::string("$ zentavo loan ") + shell.option;
+    const std::pair<const char*, std::string> steps[] = {
+        {"zentavo lo", "$ zentavo loan"},
+        {"--pr",
+         loan.substr(0, loan.find_last_not_of(' ') + 1)},  // the pane keeps no trailing blank
+        {"1000 --format j", loan + "1000 --format json"},
+    };
+    for (const auto& [typed, line] : steps) {
+      session.Tmux({"send-keys", "-t", "z", "-l", "--", typed});
+      session.SendKeys("Tab");
+      e2e::Screen screen;
+      EXPECT_TRUE(session.WaitFor(
+          [&line = line](const e2e::Screen& s) { return e2e::Shows(s, line); }, &screen))
+          << shell.name << ", " << typed << ":\n"
+          << screen.Plain();
+    }
+  }
+}
+
+// fish finds the completion in its vendor folder under XDG_DATA_DIRS, as the
+// package's under /usr/share.
+TEST(Command, FishCompletesSubcommandsOptionsAndFrequencies) {
+  test_kit::RunDirectory dir("zentavo-fish", test_kit::SettingsFile::None);
+  CopyCompletion("zentavo.fish", dir.Path() / "fish" / "vendor_completions.d", "zentavo.fish");
+  // fish loads a completion only for a command it finds.
+  std::filesystem::create_directories(dir.Path() / "bin");
+  std::filesystem::create_symlink(ZENTAVO_BINARY, dir.Path() / "bin" / "zentavo");
+  const std::string home = dir.Path().string();
+  const auto complete = [&](std::string_view line) {
+    const std::string command = "complete -C '" + std::string(line) + "'";
+    return RunCommand({"env", "PATH=" + home + "/bin:/usr/bin:/bin", "XDG_DATA_DIRS=" + home,
+                       "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config", "fish", "-c",
+                       command})
+        .out;
+  };
+  EXPECT_EQ(complete("zentavo lo"), "loan\tSolve a loan's present value, rate, term or payment\n");
+  EXPECT_EQ(complete("zentavo loan --pr"), "--present-value\tThe amount of the loan\n");
+  EXPECT_EQ(complete("zentavo investment --frequency s"), "semi-annually\tThe compounding\n");
+  EXPECT_EQ(complete("zentavo npv -O t"), "text\tThe output format\ntsv\tThe output format\n");
 }
 
 }  // namespace
