@@ -4,7 +4,6 @@
 
 #include "cashflow/cashflow_form.h"
 #include "input/text_line.h"
-#include "screen/message_box.h"
 
 // What F1 on a screen comes to, without the screen: the text row 4 shows, or the box
 // that refuses the calculation (a rate of -100 % or less, a result that is not a

@@ -12,7 +12,6 @@
 #include "cli/subcommands.h"
 #include "input/number_field.h"
 #include "input/text_line.h"
-#include "screen/message_box.h"
 
 // An option of a subcommand: --Name VALUE (or --Name=VALUE), or a flag.
 struct CommandOption {

@@ -5,6 +5,7 @@
 #include "desktools/desk_tools.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "screen/message_box.h"
 #include "screen/windows.h"
 
 namespace {

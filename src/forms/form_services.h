@@ -11,7 +11,6 @@
 
 #include "input/console_services.h"
 #include "input/text_line.h"
-#include "screen/message_box.h"
 
 // A month (1-12) and a year.
 struct MonthYear {

@@ -10,7 +10,6 @@
 #include "input/text_line.h"
 #include "loan/loan_math.h"
 #include "loan/loan_state.h"
-#include "screen/message_box.h"
 
 // What solving a form line's value came to: found, its inputs refused (the solver's
 // box), or a rate search that left the range (the rate box, and the rate 0.00).

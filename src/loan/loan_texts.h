@@ -1,7 +1,7 @@
 // The loan calculator's help and error box texts.
 #pragma once
 
-#include "screen/message_box.h"
+#include "input/text_line.h"
 
 // F5 on the loan form, and the box of a term above the limit.
 extern const TextBlock LoanHelpText;

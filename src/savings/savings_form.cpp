@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "screen/color_setup.h"
+#include "screen/message_box.h"
 #include "screen/windows.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "forms/form_services.h"
 #include "forms/shared_state.h"
 #include "input/number_field.h"
+#include "input/text_line.h"
 #include "savings/savings_math.h"
-#include "screen/message_box.h"
 
 inline constexpr std::size_t kSavingsLines = 6;
 inline constexpr std::size_t kSolvedLines = 4;
