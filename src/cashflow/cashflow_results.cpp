@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cashflow/cashflow_form.h"
-#include "cashflow/cashflow_math.h"
+#include "finance/cashflow_math.h"
 #include "forms/form_services.h"
 #include "input/amount_text.h"
 #include "input/console_services.h"

@@ -12,7 +12,7 @@
 #include "forms/shared_state.h"
 #include "input/number_field.h"
 #include "input/text_line.h"
-#include "savings/savings_math.h"
+#include "finance/savings_math.h"
 
 inline constexpr std::size_t kSavingsLines = 6;
 inline constexpr std::size_t kSolvedLines = 4;

@@ -1,4 +1,4 @@
-#include "savings/savings_math.h"
+#include "finance/savings_math.h"
 
 #include <algorithm>
 #include <cmath>
