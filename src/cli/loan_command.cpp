@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "forms/shared_state.h"
+#include "finance/loan_report.h"
+#include "finance/loan_results.h"
+#include "finance/loan_terms.h"
+#include "finance/loan_texts.h"
+#include "finance/month_year.h"
+#include "input/number_field.h"
 #include "input/text_editor.h"
-#include "loan/loan_form.h"
-#include "loan/loan_report_dialogs.h"
-#include "loan/loan_report_text.h"
-#include "loan/loan_results.h"
-#include "loan/loan_state.h"
-#include "loan/loan_texts.h"
-#include "loan/schedule_pages.h"
+#include "platform/dos.h"
 #include "platform/text_output.h"
 
 const std::string_view kLoanUsage =
@@ -88,12 +87,13 @@ bool ReadLine(CommandRun& run, const GivenArgs& given, int line, LoanTerms& term
 
 // --start M/YYYY on lines 6 and 7, the month corrected as line 6 corrects it; without
 // it the month after today, as the program starts.
-bool ReadStart(CommandRun& run, const GivenArgs& given, LineTexts& texts) {
+bool ReadStart(CommandRun& run, const GivenArgs& given, MonthYear& first, LineTexts& texts) {
   const auto start = OptionValue(given, "start");
   if (!start) {
-    SetStartMonthFromToday();
-    texts[kStartMonthLine] = std::to_string(StartMonth());
-    texts[kStartYearLine] = std::to_string(StartYear());
+    const DosDate today = GetDate();
+    first = MonthsAfter(today.month, today.year, 1);
+    texts[kStartMonthLine] = std::to_string(first.month);
+    texts[kStartYearLine] = std::to_string(first.year);
     return true;
   }
   const std::size_t slash = start->find('/');
@@ -110,8 +110,7 @@ bool ReadStart(CommandRun& run, const GivenArgs& given, LineTexts& texts) {
     return false;
   }
   const std::int32_t corrected = CorrectedStartMonth(month.LongValue);
-  SetStartMonth(corrected);
-  SetStartYear(year.LongValue);
+  first = {corrected, year.LongValue};
   texts[kStartMonthLine] = corrected == month.LongValue ? month.Text : std::to_string(corrected);
   texts[kStartYearLine] = year.Text;
   return true;
@@ -138,13 +137,9 @@ bool ReadName(CommandRun& run, const GivenArgs& given, std::string_view option, 
 }
 
 // The report of every page, as the report file holds it (Dos) or with plain line ends.
-void WriteSchedule(CommandRun& run, const LoanTerms& terms, bool printNames, bool dos) {
-  PrepareSchedule(terms.PresentValue, terms.PaymentAmount, terms.InterestRate,
-                  static_cast<std::int16_t>(terms.Term));
-  ScheduleState& s = Schedule();
-  s.SavedStartMonth = static_cast<std::int16_t>(StartMonth());
-  s.SavedStartYear = static_cast<std::int16_t>(StartYear());
-  for (TextLine line : WholeReportLines(printNames)) {
+void WriteSchedule(CommandRun& run, const LoanTerms& terms, MonthYear start,
+                   const ReportNames* names, bool dos) {
+  for (TextLine line : ReportLines(terms, start, names)) {
     if (dos) {
       run.Output.Out += line;
       run.Output.Out += kOutputLineEnd;
@@ -186,8 +181,9 @@ void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args) {
   for (const LoanValue& value : kLoanValues) {
     if (value.line != unknownLine && !ReadLine(Run, given, value.line, terms, texts)) return;
   }
-  if (!ReadStart(Run, given, texts)) return;
-  LoanForm names;
+  MonthYear start;
+  if (!ReadStart(Run, given, start, texts)) return;
+  ReportNames names;
   if (!ReadName(Run, given, "lender", names.LenderName) ||
       !ReadName(Run, given, "borrower", names.BorrowerName) ||
       !ReadName(Run, given, "purpose", names.LoanPurpose)) {
@@ -220,11 +216,9 @@ void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args) {
       BoxError(Run, TermLimitText);
       return;
     }
-    Loan() = terms;
-    LoanFormState() = names;
     const bool printNames =
         HasOption(given, "lender") || HasOption(given, "borrower") || HasOption(given, "purpose");
-    WriteSchedule(Run, terms, printNames, HasOption(given, "dos"));
+    WriteSchedule(Run, terms, start, printNames ? &names : nullptr, HasOption(given, "dos"));
     return;
   }
   for (int line = kPresentValueLine; line <= kTotalLine; ++line) {

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "finance/savings_math.h"
 #include "forms/form_services.h"
 #include "forms/shared_state.h"
 #include "input/number_field.h"
 #include "input/text_line.h"
-#include "finance/savings_math.h"
 
 inline constexpr std::size_t kSavingsLines = 6;
 inline constexpr std::size_t kSolvedLines = 4;
