@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "savings/savings_calculators.h"
-#include "savings/savings_form.h"
+#include "finance/savings_results.h"
+#include "finance/savings_terms.h"
+#include "finance/savings_variants.h"
+#include "input/number_field.h"
 
 const std::string_view kSavingsUsage =
     "  zentavo investment --principal V --rate R --final-value V (--months N | --years N)\n"
@@ -58,9 +60,9 @@ std::string Option(std::string_view name) {
 
 // The option that gives line 1 to 4, without its dashes.
 std::string_view LineOption(const SavingsCommand& command, const GivenArgs& given, int line) {
-  if (line == 1) return command.firstAmount;
-  if (line == 2) return "rate";
-  if (line == 3) return command.secondAmount;
+  if (line == SavingsLine::FirstAmount) return command.firstAmount;
+  if (line == SavingsLine::Rate) return "rate";
+  if (line == SavingsLine::SecondAmount) return command.secondAmount;
   return TermOption(given);
 }
 
@@ -84,7 +86,7 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
   for (int line = 1; line <= static_cast<int>(kSolvedLines); ++line) {
     const std::string_view option = LineOption(command, given, line);
     if (!HasOption(given, option)) {
-      missing.push_back(line == 4 ? "--months or --years" : Option(option));
+      missing.push_back(line == SavingsLine::Term ? "--months or --years" : Option(option));
       unknownLine = line;
     }
   }
@@ -117,11 +119,11 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
     const std::string_view option = LineOption(command, given, line);
     TypedNumber read;
     if (!ReadFieldValue(Run, Option(option), *OptionValue(given, option), SavingsLineRules(line),
-                        line != 4, read)) {
+                        line != SavingsLine::Term, read)) {
       return;
     }
     texts[static_cast<std::size_t>(line)] = read.Text;
-    if (line == 4) {
+    if (line == SavingsLine::Term) {
       values.Term = read.LongValue;
     } else {
       SavingsLineValue(values, line) = read.RealValue;
@@ -141,7 +143,7 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
     texts[static_cast<std::size_t>(unknownLine)] = kSavingsOverflow;
     ++openLine;
   }
-  const bool isReal = openLine != 4;
+  const bool isReal = openLine != SavingsLine::Term;
   texts[static_cast<std::size_t>(openLine)] =
       FieldOpeningText(SavingsLineRules(openLine), isReal ? SavingsLineValue(values, openLine) : 0,
                        values.Term, isReal);
