@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "cashflow/cashflow_form.h"
-#include "cashflow/cashflow_results.h"
 #include "cli/commands.h"
+#include "finance/cashflow_results.h"
+#include "finance/cashflow_terms.h"
+#include "input/number_field.h"
 
 const std::string_view kCashFlowUsage =
     "  zentavo npv --rate R [--investment V] FLOW...\n"
@@ -47,27 +48,27 @@ void RunCashFlowCommand(CommandRun& Run, std::span<const std::string_view> Args)
 
   // Each row typed and left shows its text. The investment's row is passed on the way
   // to the flows, so untyped it shows its empty field.
-  CashFlowForm form;
+  CashFlowValues values;
   std::array<TextLine, kCashFlowRows + 1> texts;
   TypedNumber read;
   const std::string count = std::to_string(given.Words.size());
   if (!ReadFieldValue(Run, "the count of flows", count, CashFlowRowRules(kTermRow), false, read)) {
     return;
   }
-  form.Term = read.LongValue;
+  values.Term = read.LongValue;
   texts[kTermRow] = read.Text;
   if (!ReadFieldValue(Run, "--" + std::string(rateName), *rate, CashFlowRowRules(kRateRow), true,
                       read)) {
     return;
   }
-  (npv ? form.DiscountRate : form.EstimatedRate) = read.RealValue;
+  (npv ? values.DiscountRate : values.EstimatedRate) = read.RealValue;
   texts[kRateRow] = read.Text;
   if (const auto investment = OptionValue(given, "investment")) {
     if (!ReadFieldValue(Run, "--investment", *investment, CashFlowRowRules(kInvestmentRow), true,
                         read)) {
       return;
     }
-    form.Flows[FlowIndex(kInvestmentRow)] = read.RealValue;
+    values.Flows[FlowIndex(kInvestmentRow)] = read.RealValue;
     texts[kInvestmentRow] = read.Text;
   }
   for (std::size_t k = 1; k <= given.Words.size(); ++k) {
@@ -76,17 +77,17 @@ void RunCashFlowCommand(CommandRun& Run, std::span<const std::string_view> Args)
                         true, read)) {
       return;
     }
-    form.Flows[FlowIndex(row)] = read.RealValue;
+    values.Flows[FlowIndex(row)] = read.RealValue;
     texts[static_cast<std::size_t>(row)] = read.Text;
   }
 
-  const CashFlowResult result = CashFlowResultOf(screen, form);
+  const CashFlowResult result = CashFlowResultOf(screen, values);
   if (!result.Box.empty()) {
     BoxError(Run, result.Box);
     return;
   }
   texts[kResultRow] = result.Text;
-  const auto lastRow = static_cast<std::int16_t>(kFirstFlowRow + form.Term - 1);
+  const auto lastRow = static_cast<std::int16_t>(kFirstFlowRow + values.Term - 1);
   for (std::int16_t row = kTermRow; row <= lastRow; ++row) {
     WriteFormLine(Run, CashFlowRowLabel(screen, row), texts[static_cast<std::size_t>(row)]);
   }
