@@ -26,22 +26,22 @@ constexpr std::array<CommandOption, 3> kIrrOptions = {
 
 }  // namespace
 
-void RunCashFlowCommand(CommandRun& Run, std::span<const std::string_view> Args) {
-  const bool npv = Run.Name == "npv";
+void RunCashFlowCommand(CommandRun& run, std::span<const std::string_view> args) {
+  const bool npv = run.Name == "npv";
   const CashFlowScreen screen =
       npv ? CashFlowScreen::NetPresentValue : CashFlowScreen::InternalRateOfReturn;
   const std::string_view rateName = npv ? "rate" : "estimate";
   GivenArgs given;
-  if (!ReadFormArgs(Run, Args, npv ? kNpvOptions : kIrrOptions, true, kCashFlowUsage, given)) {
+  if (!ReadFormArgs(run, args, npv ? kNpvOptions : kIrrOptions, true, kCashFlowUsage, given)) {
     return;
   }
   const auto rate = OptionValue(given, rateName);
   if (!rate) {
-    UsageError(Run, "'--" + std::string(rateName) + "' is missing");
+    UsageError(run, "'--" + std::string(rateName) + "' is missing");
     return;
   }
   if (given.Words.size() > static_cast<std::size_t>(kMaxCashFlows)) {
-    UsageError(Run, std::to_string(given.Words.size()) + " flows: the form takes " +
+    UsageError(run, std::to_string(given.Words.size()) + " flows: the form takes " +
                         std::to_string(kMaxCashFlows) + " at most");
     return;
   }
@@ -52,19 +52,19 @@ void RunCashFlowCommand(CommandRun& Run, std::span<const std::string_view> Args)
   std::array<TextLine, kCashFlowRows + 1> texts;
   TypedNumber read;
   const std::string count = std::to_string(given.Words.size());
-  if (!ReadFieldValue(Run, "the count of flows", count, CashFlowRowRules(kTermRow), false, read)) {
+  if (!ReadFieldValue(run, "the count of flows", count, CashFlowRowRules(kTermRow), false, read)) {
     return;
   }
   values.Term = read.LongValue;
   texts[kTermRow] = read.Text;
-  if (!ReadFieldValue(Run, "--" + std::string(rateName), *rate, CashFlowRowRules(kRateRow), true,
+  if (!ReadFieldValue(run, "--" + std::string(rateName), *rate, CashFlowRowRules(kRateRow), true,
                       read)) {
     return;
   }
   (npv ? values.DiscountRate : values.EstimatedRate) = read.RealValue;
   texts[kRateRow] = read.Text;
   if (const auto investment = OptionValue(given, "investment")) {
-    if (!ReadFieldValue(Run, "--investment", *investment, CashFlowRowRules(kInvestmentRow), true,
+    if (!ReadFieldValue(run, "--investment", *investment, CashFlowRowRules(kInvestmentRow), true,
                         read)) {
       return;
     }
@@ -73,7 +73,7 @@ void RunCashFlowCommand(CommandRun& Run, std::span<const std::string_view> Args)
   }
   for (std::size_t k = 1; k <= given.Words.size(); ++k) {
     const auto row = static_cast<std::int16_t>(kFirstFlowRow + k - 1);
-    if (!ReadFieldValue(Run, "flow " + std::to_string(k), given.Words[k - 1], CashFlowRowRules(row),
+    if (!ReadFieldValue(run, "flow " + std::to_string(k), given.Words[k - 1], CashFlowRowRules(row),
                         true, read)) {
       return;
     }
@@ -83,12 +83,12 @@ void RunCashFlowCommand(CommandRun& Run, std::span<const std::string_view> Args)
 
   const CashFlowResult result = CashFlowResultOf(screen, values);
   if (!result.Box.empty()) {
-    BoxError(Run, result.Box);
+    BoxError(run, result.Box);
     return;
   }
   texts[kResultRow] = result.Text;
   const auto lastRow = static_cast<std::int16_t>(kFirstFlowRow + values.Term - 1);
   for (std::int16_t row = kTermRow; row <= lastRow; ++row) {
-    WriteFormLine(Run, CashFlowRowLabel(screen, row), texts[static_cast<std::size_t>(row)]);
+    WriteFormLine(run, CashFlowRowLabel(screen, row), texts[static_cast<std::size_t>(row)]);
   }
 }

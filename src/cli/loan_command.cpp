@@ -136,7 +136,7 @@ bool ReadName(CommandRun& run, const GivenArgs& given, std::string_view option, 
   return true;
 }
 
-// The report of every page, as the report file holds it (Dos) or with plain line ends.
+// The report of every page, as the report file holds it (dos) or with plain line ends.
 void WriteSchedule(CommandRun& run, const LoanTerms& terms, MonthYear start,
                    const ReportNames* names, bool dos) {
   for (TextLine line : ReportLines(terms, start, names)) {
@@ -152,9 +152,9 @@ void WriteSchedule(CommandRun& run, const LoanTerms& terms, MonthYear start,
 
 }  // namespace
 
-void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args) {
+void RunLoanCommand(CommandRun& run, std::span<const std::string_view> args) {
   GivenArgs given;
-  if (!ReadFormArgs(Run, Args, kLoanOptions, false, kLoanUsage, given)) return;
+  if (!ReadFormArgs(run, args, kLoanOptions, false, kLoanUsage, given)) return;
   std::vector<std::string_view> missing;
   int unknownLine = 0;
   for (const LoanValue& value : kLoanValues) {
@@ -163,14 +163,14 @@ void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args) {
       unknownLine = value.line;
     }
   }
-  if (!OneOfFourMissing(Run, "--present-value, --rate, --months or --years, and --payment",
+  if (!OneOfFourMissing(run, "--present-value, --rate, --months or --years, and --payment",
                         missing)) {
     return;
   }
   const bool schedule = HasOption(given, "schedule");
   for (std::string_view option : {"lender", "borrower", "purpose", "dos"}) {
     if (!schedule && HasOption(given, option)) {
-      UsageError(Run, "'--" + std::string(option) + "' goes with '--schedule'");
+      UsageError(run, "'--" + std::string(option) + "' goes with '--schedule'");
       return;
     }
   }
@@ -179,25 +179,25 @@ void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args) {
   terms.TermInMonths = !HasOption(given, "years");
   LineTexts texts;
   for (const LoanValue& value : kLoanValues) {
-    if (value.line != unknownLine && !ReadLine(Run, given, value.line, terms, texts)) return;
+    if (value.line != unknownLine && !ReadLine(run, given, value.line, terms, texts)) return;
   }
   MonthYear start;
-  if (!ReadStart(Run, given, start, texts)) return;
+  if (!ReadStart(run, given, start, texts)) return;
   ReportNames names;
-  if (!ReadName(Run, given, "lender", names.LenderName) ||
-      !ReadName(Run, given, "borrower", names.BorrowerName) ||
-      !ReadName(Run, given, "purpose", names.LoanPurpose)) {
+  if (!ReadName(run, given, "lender", names.LenderName) ||
+      !ReadName(run, given, "borrower", names.BorrowerName) ||
+      !ReadName(run, given, "purpose", names.LoanPurpose)) {
     return;
   }
   // Leaving the term line refuses a term above its limit.
   if (unknownLine != kTermLine && TermTooLong(terms)) {
-    BoxError(Run, TermLimitText);
+    BoxError(run, TermLimitText);
     return;
   }
 
   const LoanOutcome outcome = SolveLoanLine(terms, unknownLine);
   if (outcome != LoanOutcome::Solved) {
-    BoxError(Run, LoanOutcomeBox(unknownLine, outcome));
+    BoxError(run, LoanOutcomeBox(unknownLine, outcome));
     return;
   }
   // A solved term above the schedule's 360 payments is only shown, in the term's field:
@@ -213,16 +213,16 @@ void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args) {
 
   if (schedule) {
     if (!offered) {
-      BoxError(Run, TermLimitText);
+      BoxError(run, TermLimitText);
       return;
     }
     const bool printNames =
         HasOption(given, "lender") || HasOption(given, "borrower") || HasOption(given, "purpose");
-    WriteSchedule(Run, terms, start, printNames ? &names : nullptr, HasOption(given, "dos"));
+    WriteSchedule(run, terms, start, printNames ? &names : nullptr, HasOption(given, "dos"));
     return;
   }
   for (int line = kPresentValueLine; line <= kTotalLine; ++line) {
     if (line == kOfferLine) continue;  // the schedule's question, answered by --schedule
-    WriteFormLine(Run, LoanLabel(line), texts[static_cast<std::size_t>(line)]);
+    WriteFormLine(run, LoanLabel(line), texts[static_cast<std::size_t>(line)]);
   }
 }

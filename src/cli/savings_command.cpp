@@ -54,6 +54,11 @@ const SavingsCommand& CommandNamed(std::string_view name) {
   return kSavingsCommands[0];
 }
 
+// The label of line 1 to 6.
+std::string_view LineLabel(const SavingsVariant& variant, int line) {
+  return variant.labels[static_cast<std::size_t>(line - 1)];
+}
+
 std::string Option(std::string_view name) {
   return "--" + std::string(name);
 }
@@ -68,8 +73,8 @@ std::string_view LineOption(const SavingsCommand& command, const GivenArgs& give
 
 }  // namespace
 
-void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) {
-  const SavingsCommand& command = CommandNamed(Run.Name);
+void RunSavingsCommand(CommandRun& run, std::span<const std::string_view> args) {
+  const SavingsCommand& command = CommandNamed(run.Name);
   const std::array<CommandOption, 7> options = {{
       {command.firstAmount},
       {"rate"},
@@ -80,7 +85,7 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
       {"help", false},
   }};
   GivenArgs given;
-  if (!ReadFormArgs(Run, Args, options, false, kSavingsUsage, given)) return;
+  if (!ReadFormArgs(run, args, options, false, kSavingsUsage, given)) return;
   std::vector<std::string> missing;
   int unknownLine = 0;
   for (int line = 1; line <= static_cast<int>(kSolvedLines); ++line) {
@@ -91,7 +96,7 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
     }
   }
   const std::vector<std::string_view> missingNames(missing.begin(), missing.end());
-  if (!OneOfFourMissing(Run,
+  if (!OneOfFourMissing(run,
                         Option(command.firstAmount) + ", --rate, " + Option(command.secondAmount) +
                             ", and --months or --years",
                         missingNames)) {
@@ -99,12 +104,12 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
   }
   const auto frequency = OptionValue(given, "frequency");
   if (!frequency) {
-    UsageError(Run, "'--frequency' is missing: " + NameList(command.frequencies));
+    UsageError(run, "'--frequency' is missing: " + NameList(command.frequencies));
     return;
   }
   const auto named = std::find(command.frequencies.begin(), command.frequencies.end(), *frequency);
   if (named == command.frequencies.end()) {
-    UsageError(Run, "--frequency '" + std::string(*frequency) + "': give " +
+    UsageError(run, "--frequency '" + std::string(*frequency) + "': give " +
                         NameList(command.frequencies));
     return;
   }
@@ -118,7 +123,7 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
     if (line == unknownLine) continue;
     const std::string_view option = LineOption(command, given, line);
     TypedNumber read;
-    if (!ReadFieldValue(Run, Option(option), *OptionValue(given, option), SavingsLineRules(line),
+    if (!ReadFieldValue(run, Option(option), *OptionValue(given, option), SavingsLineRules(line),
                         line != SavingsLine::Term, read)) {
       return;
     }
@@ -133,7 +138,7 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
   const SavingsVariant& variant = command.variant();
   const SavingsOutcome outcome = SolveSavingsLine(variant, values, unknownLine);
   if (outcome != SavingsOutcome::Solved && outcome != SavingsOutcome::Overflow) {
-    BoxError(Run, SavingsOutcomeBox(variant, outcome, unknownLine));
+    BoxError(run, SavingsOutcomeBox(variant, outcome, unknownLine));
     return;
   }
   // The editor opens on the line solved, or after an overflow on the line below the
@@ -149,16 +154,16 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
                        values.Term, isReal);
 
   for (int line = 1; line <= static_cast<int>(kSolvedLines); ++line) {
-    WriteFormLine(Run, variant.labels[static_cast<std::size_t>(line - 1)],
-                  texts[static_cast<std::size_t>(line)]);
+    WriteFormLine(run, LineLabel(variant, line), texts[static_cast<std::size_t>(line)]);
   }
-  WriteFormLine(Run, variant.labels[4], values.TermInMonths ? "Months" : "Years");
-  WriteFormLine(Run, variant.labels[5], variant.choices[values.Frequency - 1]);
+  WriteFormLine(run, LineLabel(variant, SavingsLine::Unit),
+                values.TermInMonths ? "Months" : "Years");
+  WriteFormLine(run, LineLabel(variant, SavingsLine::Frequency),
+                variant.choices[values.Frequency - 1]);
   if (outcome == SavingsOutcome::Overflow) {
-    Run.Output.ExitCode = 1;
-    const std::string_view name =
-        LabelName(variant.labels[static_cast<std::size_t>(unknownLine - 1)]);
-    Run.Output.Err +=
-        "zentavo " + std::string(Run.Name) + ": " + std::string(name) + ": OVERFLOW\n";
+    run.Output.ExitCode = 1;
+    const std::string_view name = LabelName(LineLabel(variant, unknownLine));
+    run.Output.Err +=
+        "zentavo " + std::string(run.Name) + ": " + std::string(name) + ": OVERFLOW\n";
   }
 }
