@@ -12,10 +12,10 @@
 #include "forms/shared_state.h"
 #include "input/amount_text.h"
 #include "input/console_services.h"
+#include "input/text_line.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "screen/color_setup.h"
-#include "screen/message_box.h"
 #include "screen/window_ids.h"
 #include "screen/windows.h"
 

@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "finance/loan_math.h"
+#include "finance/loan_terms.h"
+#include "finance/loan_texts.h"
 #include "forms/form_services.h"
 #include "forms/shared_state.h"
 #include "input/console_services.h"
 #include "input/number_field.h"
-#include "loan/loan_math.h"
 #include "loan/loan_results.h"
 #include "loan/loan_state.h"
 #include "loan/loan_texts.h"
@@ -19,8 +21,6 @@
 namespace {
 
 constexpr int kEditableLines = kStartYearLine;
-constexpr std::int32_t kMostMonths = 360;
-constexpr std::int32_t kMostYears = 30;
 
 // The loan form's calendar, calculator and help box.
 const FormDesk kLoanDesk = {15, 2, 15, 11, &LoanHelpText, 2, 2, 22, 78, 20};
@@ -175,29 +175,6 @@ void ActOnKey() {
 }
 
 }  // namespace
-
-NumberFieldRules LoanLineRules(int Line) {
-  switch (Line) {
-    case kPresentValueLine:
-      return FormFieldRules(true, true, 11);
-    case kRateLine:
-      return FormFieldRules(true, false, 5);
-    case kPaymentLine:
-      return FormFieldRules(true, true, 13);
-    case kStartMonthLine:
-      return FormFieldRules(false, false, 2);
-    default:  // the term and the start year
-      return FormFieldRules(false, false, 4);
-  }
-}
-
-bool TermTooLong(const LoanTerms& Terms) {
-  return Terms.Term > kMostMonths || (!Terms.TermInMonths && Terms.Term > kMostYears);
-}
-
-std::int32_t CorrectedStartMonth(std::int32_t Month) {
-  return Month < 1 ? 1 : (Month > 12 ? 12 : Month);
-}
 
 void DrawLoanLabels() {
   LoanForm& form = LoanFormState();

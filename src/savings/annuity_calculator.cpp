@@ -1,37 +1,16 @@
 // A deposit made at a regular frequency: deposit, rate, final value and term.
+#include "finance/savings_variants.h"
 #include "savings/savings_calculators.h"
 #include "savings/savings_form.h"
 #include "screen/window_ids.h"
 
 namespace {
 
-const SavingsVariant kAnnuityVariant = {
+const SavingsWindow kAnnuityWindow = {
+    AnnuityVariant(),
     FormWindow::Annuity,
     WindowId::Annuity,
     " Annuity Calculations ",
-    {"Deposit                   :", "Interest Rate (10 = 10%)  :", "Final Value of Annuity    :",
-     "Term of Annuity           :", "Term is in                :Months  Years",
-     "Deposits are made         :"},
-    {"Bi-Weekly", "Monthly", "Quarterly", "Semi-Ann.", "Annually"},
-    {annuity::SolveDeposit, annuity::SolveRate, annuity::SolveFinalValue, annuity::SolveTerm},
-    {
-        FillInBox({"To solve for the Deposit of an", "Annuity it is necessary to know",
-                   "the following items:", "   Interest Rate (1 to 100%)", "   Final Value",
-                   "   Term (1 Month to 50 Years)", "Please fill in those three fields",
-                   "before trying to solve for the", "Deposit."}),
-        FillInBox({"To solve for the interest rate", "for an Annuity the following",
-                   "three terms must be known", "      Deposit", "      Final Value ( > Deposit )",
-                   "      Term (1 month to 50 Years)", "Please fill in those three terms",
-                   "before trying to solve for the ", "Interest Rate"}),
-        FillInBox({"To calculate the final value of an", "Annuity the following information",
-                   "must be known:", "        Deposit", "        Interest Rate (0 to 100%)",
-                   "        Term (1 Month to 50 Years)", "Please fill in those three fields",
-                   "before attempting to solve for the", "final value"}),
-        FillInBox({"To solve for the term of an", "Annuity the following three",
-                   "fields must be filled in:", "  Deposit", "  Interest Rate (1 to 100 %)",
-                   "  Final Value", "Please fill in those three fields",
-                   "before trying to solve for the", "Term."}),
-    },
     {
         " Help ",
         " Press Any Key To Continue ",
@@ -65,13 +44,9 @@ void InitAnnuityCalculator() {
 }
 
 void RunAnnuityCalculator() {
-  RunSavingsCalculator(kAnnuityVariant, form);
+  RunSavingsCalculator(kAnnuityWindow, form);
 }
 
 const SavingsForm& AnnuityForm() {
   return form;
-}
-
-const SavingsVariant& AnnuityVariant() {
-  return kAnnuityVariant;
 }

@@ -1,39 +1,16 @@
 // A fixed sum growing at compound interest: principal, rate, final value and term.
+#include "finance/savings_variants.h"
 #include "savings/savings_calculators.h"
 #include "savings/savings_form.h"
 #include "screen/window_ids.h"
 
 namespace {
 
-const SavingsVariant kInvestmentVariant = {
+const SavingsWindow kInvestmentWindow = {
+    InvestmentVariant(),
     FormWindow::Investment,
     WindowId::Investment,
     " Investment Calculations ",
-    {"Principal                 :", "Interest Rate (10 = 10%)  :", "Final Value of Investment :",
-     "Term of Investment        :", "Term is in                :Months  Years",
-     "Interest is Compounded    :"},
-    {"Daily", "Monthly", "Quarterly", "Semi-Annually", "Annually"},
-    {investment::SolvePrincipal, investment::SolveRate, investment::SolveFinalValue,
-     investment::SolveTerm},
-    {
-        FillInBox({"To solve for the principal of an", "investment it is necessary to know",
-                   "the following items:", "   Interest Rate (1 to 100%)", "   Final Value",
-                   "   Term (1 Month to 50 Years)", "Please fill in those three fields",
-                   "before trying to solve for the", "Principal."}),
-        FillInBox({"To solve for the interest rate", "for an investment the following",
-                   "three terms must be known", "      Principal",
-                   "      Final Value ( > Principal )", "      Term (1 month to 50 Years)",
-                   "Please fill in those three terms", "before trying to solve for the ",
-                   "Interest Rate"}),
-        FillInBox({"To calculate the final value of an", "investment the following information",
-                   "must be known:", "        Principal", "        Interest Rate (0 to 100%)",
-                   "        Term (1 Month to 50 Years)", "Please fill in those three fields",
-                   "before attempting to solve for the", "final value"}),
-        FillInBox({"To solve for the term of an", "investment the following three",
-                   "fields must be filled in:", "  Principal", "  Interest Rate (1 to 100 %)",
-                   "  Final Value", "Please fill in those three fields",
-                   "before trying to solve for the", "Term."}),
-    },
     {
         " Help ",
         " Press Any Key To Continue ",
@@ -67,13 +44,9 @@ void InitInvestmentCalculator() {
 }
 
 void RunInvestmentCalculator() {
-  RunSavingsCalculator(kInvestmentVariant, form);
+  RunSavingsCalculator(kInvestmentWindow, form);
 }
 
 const SavingsForm& InvestmentForm() {
   return form;
-}
-
-const SavingsVariant& InvestmentVariant() {
-  return kInvestmentVariant;
 }

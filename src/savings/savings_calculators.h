@@ -17,8 +17,3 @@ void RunWithdrawalCalculator();
 const SavingsForm& InvestmentForm();
 const SavingsForm& AnnuityForm();
 const SavingsForm& WithdrawalForm();
-
-// The three calculators' texts, tables and solvers.
-const SavingsVariant& InvestmentVariant();
-const SavingsVariant& AnnuityVariant();
-const SavingsVariant& WithdrawalVariant();

@@ -1,40 +1,17 @@
 // A principal from which a fixed amount is withdrawn at a regular frequency:
 // withdrawal, rate, principal and term.
+#include "finance/savings_variants.h"
 #include "savings/savings_calculators.h"
 #include "savings/savings_form.h"
 #include "screen/window_ids.h"
 
 namespace {
 
-const SavingsVariant kWithdrawalVariant = {
+const SavingsWindow kWithdrawalWindow = {
+    WithdrawalVariant(),
     FormWindow::Withdrawal,
     WindowId::Withdrawal,
     " Investment with Withdrawal Calculations ",
-    {"Withdrawal                :", "Interest Rate (10 = 10%)  :", "Principal                 :",
-     "Term                      :", "Term is in                :Months  Years",
-     "Withdrawals are made      :"},
-    {"Bi-Weekly", "Monthly", "Quarterly", "Semi-Ann.", "Annually"},
-    {withdrawal::SolveWithdrawal, withdrawal::SolveRate, withdrawal::SolvePrincipal,
-     withdrawal::SolveTerm},
-    {
-        FillInBox({"To solve for the Withdrawal of an", "investment it is necessary to know",
-                   "the following items:", "   Interest Rate (1 to 100%)", "   Final Value",
-                   "   Term (1 Month to 50 Years)", "Please fill in those three fields",
-                   "before trying to solve for the", "Withdrawal."}),
-        FillInBox({"To solve for the interest rate", "for an Investment the following",
-                   "three terms must be known", "      Withdrawal",
-                   "      Principal ( > Withdrawal )", "      Term (1 month to 50 Years)",
-                   "Please fill in those three terms", "before trying to solve for the ",
-                   "Interest Rate"}),
-        FillInBox({"To calculate the principal for  an", "investment the following information",
-                   "must be known:", "        Withdrawal", "        Interest Rate (0 to 100%)",
-                   "        Term (1 Month to 50 Years)", "Please fill in those three fields",
-                   "before attempting to solve for the", "Principal."}),
-        FillInBox({"To solve for the term of an", "Investment the following three",
-                   "fields must be filled in:", "  Withdrawal", "  Interest Rate (1 to 100 %)",
-                   "  Principal.", "Please fill in those three fields",
-                   "before trying to solve for the", "Term."}),
-    },
     {
         " Help ",
         " Press Any Key To Continue ",
@@ -68,13 +45,9 @@ void InitWithdrawalCalculator() {
 }
 
 void RunWithdrawalCalculator() {
-  RunSavingsCalculator(kWithdrawalVariant, form);
+  RunSavingsCalculator(kWithdrawalWindow, form);
 }
 
 const SavingsForm& WithdrawalForm() {
   return form;
-}
-
-const SavingsVariant& WithdrawalVariant() {
-  return kWithdrawalVariant;
 }

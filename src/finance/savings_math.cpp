@@ -1,4 +1,4 @@
-#include "savings/savings_math.h"
+#include "finance/savings_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::int32_t kMaxTermMonths = 600;
-constexpr double kMaxRate = 100;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 std::size_t FrequencyIndex(std::uint8_t Frequency) {

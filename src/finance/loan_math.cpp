@@ -1,4 +1,4 @@
-#include "loan/loan_math.h"
+#include "finance/loan_math.h"
 
 #include <cmath>
 #include <cstddef>
@@ -111,15 +111,19 @@ double TotalInterest(const LoanTerms& Terms) {
   return total;
 }
 
-void ComputeSchedule(ScheduleState& State, double Amount, double Payment) {
+std::size_t PaymentSlot(int k) {
+  return static_cast<std::size_t>(k < 1 || k > kMaxPayments ? 0 : k - 1);
+}
+
+void ComputeSchedule(PaymentTable& Table, double Amount, double Payment) {
   double balance = Amount;
   double payment = Payment;
-  for (int k = 1; k <= State.Count && k <= kMaxPayments; ++k) {
+  for (int k = 1; k <= Table.Count && k <= kMaxPayments; ++k) {
     const std::size_t slot = static_cast<std::size_t>(k - 1);
-    State.RemainingPrincipal[slot] = balance;
-    if (balance <= payment) payment = State.MonthlyRate * balance + balance;
-    State.InterestPart[slot] = State.MonthlyRate * balance;
-    State.PrincipalPart[slot] = payment - State.InterestPart[slot];
-    balance -= State.PrincipalPart[slot];
+    Table.RemainingPrincipal[slot] = balance;
+    if (balance <= payment) payment = Table.MonthlyRate * balance + balance;
+    Table.InterestPart[slot] = Table.MonthlyRate * balance;
+    Table.PrincipalPart[slot] = payment - Table.InterestPart[slot];
+    balance -= Table.PrincipalPart[slot];
   }
 }
