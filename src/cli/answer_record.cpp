@@ -105,12 +105,14 @@ std::string TsvField(const std::string& text) {
   return escaped;
 }
 
-std::string JoinedRow(std::span<const std::string> texts, OutputFormat format) {
+template <typename Text>
+std::string JoinedRow(std::span<const Text> texts, OutputFormat format) {
   const bool csv = format == OutputFormat::Csv;
   std::string row;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (i > 0) row += csv ? ',' : '\t';
-    row += csv ? CsvField(texts[i]) : TsvField(texts[i]);
+    const std::string text(texts[i]);
+    row += csv ? CsvField(text) : TsvField(text);
   }
   return row + "\n";
 }
@@ -145,11 +147,11 @@ std::string JsonText(const AnswerRecord& record, bool oneLine) {
     for (const std::vector<AnswerValue>& values : table.Rows) {
       Json row = Json::object();
       for (std::size_t i = 0; i < table.Columns.size() && i < values.size(); ++i) {
-        row[table.Columns[i]] = JsonValue(values[i]);
+        row[std::string(table.Columns[i])] = JsonValue(values[i]);
       }
       rows.push_back(std::move(row));
     }
-    object[table.Key] = std::move(rows);
+    object[std::string(table.Key)] = std::move(rows);
   }
   return object.dump(oneLine ? -1 : 2) + "\n";
 }
@@ -159,15 +161,15 @@ std::string DelimitedRow(std::span<const AnswerValue> values, OutputFormat forma
   texts.reserve(values.size());
   for (const AnswerValue& value : values)
     texts.push_back(FieldText(value));
-  return JoinedRow(texts, format);
+  return JoinedRow(std::span<const std::string>(texts), format);
 }
 
-std::string DelimitedHeader(std::span<const std::string> names, OutputFormat format) {
+std::string DelimitedHeader(std::span<const std::string_view> names, OutputFormat format) {
   return JoinedRow(names, format);
 }
 
-std::vector<std::string> FieldKeys(const AnswerRecord& record) {
-  std::vector<std::string> keys;
+std::vector<std::string_view> FieldKeys(const AnswerRecord& record) {
+  std::vector<std::string_view> keys;
   for (const AnswerField& field : record.Fields)
     keys.push_back(field.Key);
   return keys;

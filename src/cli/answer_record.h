@@ -29,15 +29,16 @@ struct Amount {
 using AnswerValue = std::variant<std::monostate, Amount, std::int64_t, std::string,
                                  std::vector<Amount>, std::vector<std::string>>;
 
+// Keys and column names are the program's own texts, which outlive every record.
 struct AnswerField {
-  std::string Key;
+  std::string_view Key;
   AnswerValue Value;
 };
 
 // Rows under one key, each with a value for every column (the schedule's payments).
 struct AnswerTable {
-  std::string Key;
-  std::vector<std::string> Columns;
+  std::string_view Key;
+  std::vector<std::string_view> Columns;
   std::vector<std::vector<AnswerValue>> Rows;
 };
 
@@ -59,8 +60,8 @@ std::string JsonText(const AnswerRecord& record, bool oneLine);
 // field, a list of amounts separated by blanks and a list of texts by "; ".
 std::string DelimitedRow(std::span<const AnswerValue> values, OutputFormat format);
 // The header row of the given column names.
-std::string DelimitedHeader(std::span<const std::string> names, OutputFormat format);
+std::string DelimitedHeader(std::span<const std::string_view> names, OutputFormat format);
 
 // A record's keys and its values, each as one row (its tables are not part of them).
-std::vector<std::string> FieldKeys(const AnswerRecord& record);
+std::vector<std::string_view> FieldKeys(const AnswerRecord& record);
 std::vector<AnswerValue> FieldValues(const AnswerRecord& record);

@@ -54,7 +54,7 @@ TEST(AnswerRecordTest, JsonKeepsTheOrderTheKindsAndTheRounding) {
 
 TEST(AnswerRecordTest, DelimitedRowsQuoteOrEscapeWhatTheirFormatNeeds) {
   const AnswerRecord record = Example();
-  const std::vector<std::string> keys = FieldKeys(record);
+  const std::vector<std::string_view> keys = FieldKeys(record);
   const std::vector<AnswerValue> values = FieldValues(record);
   EXPECT_EQ(
       DelimitedHeader(keys, OutputFormat::Csv),

@@ -115,8 +115,8 @@ TEST(Command, SubcommandsAnswerOnTheirStreamsWithTheirExitCodes) {
       {{"loan", "--present-value", "1000", "--payment", "2000", "--months", "1"},
        1,
        "",
-       "zentavo loan: The calculated interest rate for the terms specified is greater than "
-       "100%.\n"},
+       "zentavo loan: --rate: The calculated interest rate for the terms specified is greater "
+       "than 100%.\n"},
       {{"loan", "--rate", "12"},
        2,
        "",
