@@ -28,7 +28,8 @@ AnswerRecord RecordOf(std::string_view calculator, std::initializer_list<std::st
   AnswerRecord record;
   record.Fields.reserve(keys.size() + 1);
   record.Fields.push_back({"calculator", std::string(calculator)});
-  for (const std::string_view key : keys) record.Fields.push_back({key, std::monostate{}});
+  for (const std::string_view key : keys)
+    record.Fields.push_back({key, std::monostate{}});
   return record;
 }
 

@@ -50,71 +50,83 @@ std::string AmountText(const Amount& a) {
   return text;
 }
 
-// A value as the text of one delimited field, before quoting.
-std::string FieldText(const AnswerValue& value) {
+// A value as the text of one delimited field, before quoting, after out.
+void AppendFieldText(std::string& out, const AnswerValue& value) {
   struct Visit {
-    std::string operator()(std::monostate) const { return {}; }
-    std::string operator()(const Amount& a) const {
-      return std::isfinite(a.Value) ? AmountText(a) : std::string();
+    std::string& out;
+    void operator()(std::monostate) const {}
+    void operator()(const Amount& a) const {
+      if (std::isfinite(a.Value)) out += AmountText(a);
     }
-    std::string operator()(std::int64_t whole) const { return std::to_string(whole); }
-    std::string operator()(const std::string& text) const { return text; }
-    std::string operator()(const std::vector<Amount>& amounts) const {
-      std::string joined;
-      for (const Amount& a : amounts)
-        joined += (joined.empty() ? "" : " ") + (*this)(a);
-      return joined;
+    void operator()(std::int64_t whole) const { out += std::to_string(whole); }
+    void operator()(const std::string& text) const { out += text; }
+    void operator()(const std::vector<Amount>& amounts) const {
+      for (std::size_t i = 0; i < amounts.size(); ++i) {
+        if (i > 0) out += ' ';
+        (*this)(amounts[i]);
+      }
     }
-    std::string operator()(const std::vector<std::string>& texts) const {
-      std::string joined;
-      for (const std::string& text : texts)
-        joined += (joined.empty() ? "" : "; ") + text;
-      return joined;
+    void operator()(const std::vector<std::string>& texts) const {
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) out += "; ";
+        out += texts[i];
+      }
     }
   };
-  return std::visit(Visit{}, value);
+  std::visit(Visit{out}, value);
 }
 
 // CSV quotes a field that holds a comma, a quote or a line break, its quotes doubled.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+void AppendCsvField(std::string& out, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += text;
+    return;
   }
-  return quoted + "\"";
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
 }
 
 // TSV cannot quote: a tab, a line break or a backslash in a field is escaped.
-std::string TsvField(const std::string& text) {
-  std::string escaped;
+void AppendTsvField(std::string& out, std::string_view text) {
   for (const char c : text) {
     if (c == '\t') {
-      escaped += "\\t";
+      out += "\\t";
     } else if (c == '\n') {
-      escaped += "\\n";
+      out += "\\n";
     } else if (c == '\r') {
-      escaped += "\\r";
+      out += "\\r";
     } else if (c == '\\') {
-      escaped += "\\\\";
+      out += "\\\\";
     } else {
-      escaped += c;
+      out += c;
     }
   }
-  return escaped;
 }
 
-template <typename Text>
-std::string JoinedRow(std::span<const Text> texts, OutputFormat format) {
-  const bool csv = format == OutputFormat::Csv;
-  std::string row;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) row += csv ? ',' : '\t';
-    const std::string text(texts[i]);
-    row += csv ? CsvField(text) : TsvField(text);
+void AppendField(std::string& out, std::string_view text, OutputFormat format) {
+  if (format == OutputFormat::Csv) {
+    AppendCsvField(out, text);
+  } else {
+    AppendTsvField(out, text);
   }
-  return row + "\n";
+}
+
+// Numbers and nulls need no quoting and go straight out; texts are quoted as needed.
+void AppendValue(std::string& out, const AnswerValue& value, OutputFormat format, bool first,
+                 std::string& scratch) {
+  if (!first) out += format == OutputFormat::Csv ? ',' : '\t';
+  if (std::holds_alternative<Amount>(value) || std::holds_alternative<std::int64_t>(value) ||
+      std::holds_alternative<std::monostate>(value)) {
+    AppendFieldText(out, value);
+    return;
+  }
+  scratch.clear();
+  AppendFieldText(scratch, value);
+  AppendField(out, scratch, format);
 }
 
 }  // namespace
@@ -157,15 +169,35 @@ std::string JsonText(const AnswerRecord& record, bool oneLine) {
 }
 
 std::string DelimitedRow(std::span<const AnswerValue> values, OutputFormat format) {
-  std::vector<std::string> texts;
-  texts.reserve(values.size());
-  for (const AnswerValue& value : values)
-    texts.push_back(FieldText(value));
-  return JoinedRow(std::span<const std::string>(texts), format);
+  std::string row;
+  AppendDelimitedRow(row, values, format);
+  return row;
+}
+
+void AppendDelimitedRow(std::string& out, std::span<const AnswerValue> values,
+                        OutputFormat format) {
+  std::string scratch;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    AppendValue(out, values[i], format, i == 0, scratch);
+  }
+  out += '\n';
+}
+
+void AppendDelimitedRow(std::string& out, const AnswerRecord& record, OutputFormat format) {
+  std::string scratch;
+  for (std::size_t i = 0; i < record.Fields.size(); ++i) {
+    AppendValue(out, record.Fields[i].Value, format, i == 0, scratch);
+  }
+  out += '\n';
 }
 
 std::string DelimitedHeader(std::span<const std::string_view> names, OutputFormat format) {
-  return JoinedRow(names, format);
+  std::string row;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) row += format == OutputFormat::Csv ? ',' : '\t';
+    AppendField(row, names[i], format);
+  }
+  return row + "\n";
 }
 
 std::vector<std::string_view> FieldKeys(const AnswerRecord& record) {
@@ -173,11 +205,4 @@ std::vector<std::string_view> FieldKeys(const AnswerRecord& record) {
   for (const AnswerField& field : record.Fields)
     keys.push_back(field.Key);
   return keys;
-}
-
-std::vector<AnswerValue> FieldValues(const AnswerRecord& record) {
-  std::vector<AnswerValue> values;
-  for (const AnswerField& field : record.Fields)
-    values.push_back(field.Value);
-  return values;
 }

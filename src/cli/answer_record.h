@@ -57,11 +57,13 @@ std::string JsonText(const AnswerRecord& record, bool oneLine);
 
 // One row of CSV or TSV: texts as they are (quoted or escaped as the format needs),
 // amounts with their decimals and without thousands separators, null as an empty
-// field, a list of amounts separated by blanks and a list of texts by "; ".
+// field, a list of amounts separated by blanks and a list of texts by "; "; and the
+// same after out, from values or from a record's fields.
 std::string DelimitedRow(std::span<const AnswerValue> values, OutputFormat format);
+void AppendDelimitedRow(std::string& out, std::span<const AnswerValue> values, OutputFormat format);
+void AppendDelimitedRow(std::string& out, const AnswerRecord& record, OutputFormat format);
 // The header row of the given column names.
 std::string DelimitedHeader(std::span<const std::string_view> names, OutputFormat format);
 
-// A record's keys and its values, each as one row (its tables are not part of them).
+// A record's keys (its tables' are not among them).
 std::vector<std::string_view> FieldKeys(const AnswerRecord& record);
-std::vector<AnswerValue> FieldValues(const AnswerRecord& record);

@@ -1,7 +1,11 @@
 // How an answer goes out in each format, and the run's output written as it grows.
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/command_run.h"
@@ -21,24 +25,33 @@ std::string_view StatusWord(AnswerStatus status) {
   }
 }
 
-// The answer's keys with how it went after them, and its row before them.
-AnswerRecord FullRecord(const Answer& answer, long row) {
+// How an answer went, after its keys.
+constexpr std::array<std::string_view, 4> kStatusKeys = {"status", "message", "notes", "warnings"};
+
+// The answer's keys with its row before them and how it went after them; its values
+// move into the record.
+AnswerRecord FullRecord(Answer&& answer, long row) {
   AnswerRecord record;
   record.Fields.reserve(answer.Record.Fields.size() + 5);
-  if (row > 0) record.Fields.push_back({"row", std::int64_t{row}});
-  record.Fields.insert(record.Fields.end(), answer.Record.Fields.begin(),
-                       answer.Record.Fields.end());
-  record.Fields.push_back({"status", std::string(StatusWord(answer.Status))});
-  record.Fields.push_back({"message", answer.Message.empty() ? AnswerValue{} : answer.Message});
-  record.Fields.push_back({"notes", answer.Notes});
-  record.Fields.push_back({"warnings", answer.Warnings});
-  record.Tables = answer.Record.Tables;
+  if (row > 0) {
+    AnswerField& number = record.Fields.emplace_back();
+    number.Key = "row";
+    number.Value.emplace<std::int64_t>(row);
+  }
+  std::move(answer.Record.Fields.begin(), answer.Record.Fields.end(),
+            std::back_inserter(record.Fields));
+  record.Tables = std::move(answer.Record.Tables);
+  record.Fields.push_back({kStatusKeys[0], std::string(StatusWord(answer.Status))});
+  record.Fields.push_back(
+      {kStatusKeys[1], answer.Message.empty() ? AnswerValue{} : std::move(answer.Message)});
+  record.Fields.push_back({kStatusKeys[2], std::move(answer.Notes)});
+  record.Fields.push_back({kStatusKeys[3], std::move(answer.Warnings)});
   return record;
 }
 
-const AnswerTable* ScheduleTable(const Answer& answer, bool totals) {
+const AnswerTable* ScheduleTable(const AnswerRecord& record, bool totals) {
   const std::string_view key = totals ? "years" : "payments";
-  for (const AnswerTable& table : answer.Record.Tables) {
+  for (const AnswerTable& table : record.Tables) {
     if (table.Key == key) return &table;
   }
   return nullptr;
@@ -46,22 +59,22 @@ const AnswerTable* ScheduleTable(const Answer& answer, bool totals) {
 
 // The schedule's rows, each after the row number when there is one; a loan without a
 // schedule (refused) is one row of its number alone.
-void WriteScheduleRows(CommandRun& run, const Answer& answer, OutputFormat format, long row,
+void WriteScheduleRows(CommandRun& run, const AnswerRecord& record, OutputFormat format, long row,
                        bool totals) {
-  const AnswerTable* table = ScheduleTable(answer, totals);
+  const AnswerTable* table = ScheduleTable(record, totals);
   std::vector<AnswerValue> values;
   if (table == nullptr) {
     if (row == 0) return;
     values.assign(totals ? 4 : 5, std::monostate{});
     values[0] = std::int64_t{row};
-    run.Output.Out += DelimitedRow(values, format);
+    AppendDelimitedRow(run.Output.Out, values, format);
     return;
   }
   for (const std::vector<AnswerValue>& cells : table->Rows) {
     values.clear();
     if (row > 0) values.emplace_back(std::int64_t{row});
     values.insert(values.end(), cells.begin(), cells.end());
-    run.Output.Out += DelimitedRow(values, format);
+    AppendDelimitedRow(run.Output.Out, values, format);
     if (run.Output.Out.size() > kFlushSize) FlushRun(run, false);
   }
 }
@@ -99,18 +112,23 @@ void WriteUsageError(CommandRun& run, std::string_view problem) {
   const std::string name(run.Name);
   run.Output.ExitCode = 2;
   run.Output.Out.clear();
-  run.Output.Err += "zentavo " + name + ": " + std::string(problem) + "; try 'zentavo " + name +
-                    " --help'\n";
+  run.Output.Err +=
+      "zentavo " + name + ": " + std::string(problem) + "; try 'zentavo " + name + " --help'\n";
 }
 
-void WriteAnswer(CommandRun& run, const Answer& answer, const OutputShape& shape, long row) {
+void WriteAnswer(CommandRun& run, Answer&& answer, const OutputShape& shape, long row) {
   const OutputFormat format = shape.Format;
-  const std::string prefix =
-      "zentavo " + std::string(run.Name) + ": " + (row > 0 ? "row " + std::to_string(row) + ": " : "");
   if (row == 0 && answer.ExitCode == 2) {
     WriteUsageError(run, answer.Message);
     return;
   }
+  const std::string prefix = "zentavo " + std::string(run.Name) + ": " +
+                             (row > 0 ? "row " + std::to_string(row) + ": " : "");
+  if (answer.Status != AnswerStatus::Ok) run.Output.Err += prefix + answer.Message + "\n";
+  for (const std::string& warning : answer.Warnings) {
+    run.Output.Err += prefix + "warning: " + warning + "\n";
+  }
+  if (row == 0) run.Output.ExitCode = answer.ExitCode;
   switch (format) {
     case OutputFormat::Text:
       if (row > 0) {
@@ -123,22 +141,17 @@ void WriteAnswer(CommandRun& run, const Answer& answer, const OutputShape& shape
       run.Output.Out += answer.Text;
       break;
     case OutputFormat::Json:
-      run.Output.Out += JsonText(FullRecord(answer, row), row > 0);
+      run.Output.Out += JsonText(FullRecord(std::move(answer), row), row > 0);
       break;
     case OutputFormat::Csv:
     case OutputFormat::Tsv:
       if (shape.Schedule) {
-        WriteScheduleRows(run, answer, format, row, shape.Totals);
+        WriteScheduleRows(run, answer.Record, format, row, shape.Totals);
       } else {
-        run.Output.Out += DelimitedRow(FieldValues(FullRecord(answer, row)), format);
+        AppendDelimitedRow(run.Output.Out, FullRecord(std::move(answer), row), format);
       }
       break;
   }
-  if (answer.Status != AnswerStatus::Ok) run.Output.Err += prefix + answer.Message + "\n";
-  for (const std::string& warning : answer.Warnings) {
-    run.Output.Err += prefix + "warning: " + warning + "\n";
-  }
-  if (row == 0) run.Output.ExitCode = answer.ExitCode;
   ++run.AnswersWritten;
 }
 
@@ -152,8 +165,9 @@ std::string HeaderOf(const Answer& answer, const OutputShape& shape, bool withRo
       names.insert(names.end(), {"month", "balance", "principal", "interest"});
     }
   } else {
-    const AnswerRecord record = FullRecord(answer, 0);
-    for (const AnswerField& field : record.Fields) names.push_back(field.Key);
+    for (const AnswerField& field : answer.Record.Fields)
+      names.push_back(field.Key);
+    names.insert(names.end(), kStatusKeys.begin(), kStatusKeys.end());
   }
   return DelimitedHeader(names, shape.Format);
 }

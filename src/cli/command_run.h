@@ -39,7 +39,8 @@ void WriteUsageError(CommandRun& run, std::string_view problem);
 // standard error its message and warnings, each on a line of its own. Row is the
 // number of an --input row (0 for a single calculation), named in the messages and
 // written with the answer (a text block's "Row:" line, JSON's and CSV's "row").
-void WriteAnswer(CommandRun& run, const Answer& answer, const OutputShape& shape, long row);
+// The answer's values move into what is written.
+void WriteAnswer(CommandRun& run, Answer&& answer, const OutputShape& shape, long row);
 
 // The header of the delimited formats: the answer's keys, or the schedule's columns,
 // after "row" for --input.

@@ -80,7 +80,7 @@ void RunInputRows(CommandRun& run, const Calculator& calculator,
   const std::string shownPath = QuotedValue(path);
   errno = 0;
   const std::unique_ptr<std::FILE, CloseFile> stream(path == "-" ? stdin
-                                                                  : std::fopen(file.c_str(), "r"));
+                                                                 : std::fopen(file.c_str(), "r"));
   if (!stream) {
     Fail(run, "cannot read " + shownPath + ": " + std::strerror(errno), 2);
     return;
@@ -136,7 +136,7 @@ void RunInputRows(CommandRun& run, const Calculator& calculator,
       calculator.Calculate({calculator.Name, rowGiven, shape.Format}, answer);
     }
     failed = failed || answer.Status != AnswerStatus::Ok;
-    WriteAnswer(run, answer, shape, row);
+    WriteAnswer(run, std::move(answer), shape, row);
     if (!FlushRun(run, false)) return;
   }
   if (source->Failed) {

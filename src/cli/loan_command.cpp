@@ -299,10 +299,15 @@ void CalculateLoan(const CalculationCall& call, Answer& answer) {
   // A solved term above the schedule's 360 payments is only shown, in the term's field:
   // no total, no schedule offered.
   const bool offered = OffersSchedule(unknownLine, terms);
+  const bool formLines = call.Format == OutputFormat::Text && !schedule;
   if (offered) {
-    texts[static_cast<std::size_t>(unknownLine)] = LoanResultText(unknownLine, terms);
-    texts[kTotalLine] = TotalInterestText(terms);
-    SetValue(answer, "total_interest", Amount{TotalInterest(terms)});
+    // The total runs through every month: it is worked out once, for the format written.
+    if (formLines) {
+      texts[static_cast<std::size_t>(unknownLine)] = LoanResultText(unknownLine, terms);
+      texts[kTotalLine] = TotalInterestText(terms);
+    } else {
+      SetValue(answer, "total_interest", Amount{TotalInterest(terms)});
+    }
   } else {
     texts[kTermLine] = FieldOpeningText(LoanLineRules(kTermLine), 0, terms.Term, false);
     WarnOfLongTerm(answer, terms, texts[kTermLine]);
@@ -331,6 +336,7 @@ void CalculateLoan(const CalculationCall& call, Answer& answer) {
     }
     return;
   }
+  if (!formLines) return;
   for (int line = kPresentValueLine; line <= kTotalLine; ++line) {
     if (line == kOfferLine) continue;  // the schedule's question, answered by --schedule
     AddFormLine(answer, LoanLabel(line), texts[static_cast<std::size_t>(line)]);

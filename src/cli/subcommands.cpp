@@ -80,7 +80,7 @@ void RunCalculator(CommandRun& run, const Calculator& calculator,
   calculator.Calculate({calculator.Name, given, shape.Format}, answer);
   const bool delimited = shape.Format == OutputFormat::Csv || shape.Format == OutputFormat::Tsv;
   if (delimited && answer.ExitCode != 2) run.Output.Out += HeaderOf(answer, shape, false);
-  WriteAnswer(run, answer, shape, 0);
+  WriteAnswer(run, std::move(answer), shape, 0);
 }
 
 void Run(CommandRun& run, std::span<const std::string_view> args) {

@@ -55,13 +55,16 @@ TEST(AnswerRecordTest, JsonKeepsTheOrderTheKindsAndTheRounding) {
 TEST(AnswerRecordTest, DelimitedRowsQuoteOrEscapeWhatTheirFormatNeeds) {
   const AnswerRecord record = Example();
   const std::vector<std::string_view> keys = FieldKeys(record);
-  const std::vector<AnswerValue> values = FieldValues(record);
   EXPECT_EQ(
       DelimitedHeader(keys, OutputFormat::Csv),
       "calculator,rate_percent,term_months,npv,flows,lender,total_interest,final_value,notes\n");
-  EXPECT_EQ(DelimitedRow(values, OutputFormat::Csv),
-            "npv,7.42,60,0.00,400.00 -12.50,\"Smith, \"\"Jr\"\"\tBank\",,,one; two\n");
-  EXPECT_EQ(DelimitedRow(values, OutputFormat::Tsv),
+  std::string csv;
+  AppendDelimitedRow(csv, record, OutputFormat::Csv);
+  EXPECT_EQ(csv, "npv,7.42,60,0.00,400.00 -12.50,\"Smith, \"\"Jr\"\"\tBank\",,,one; two\n");
+  std::string tsv = "before\n";
+  AppendDelimitedRow(tsv, record, OutputFormat::Tsv);
+  EXPECT_EQ(tsv,
+            "before\n"
             "npv\t7.42\t60\t0.00\t400.00 -12.50\tSmith, \"Jr\"\\tBank\t\t\tone; two\n");
   const std::vector<AnswerValue> breaks = {std::string("a\nb"), std::string("c\\d\re")};
   EXPECT_EQ(DelimitedRow(breaks, OutputFormat::Csv), "\"a\nb\",\"c\\d\re\"\n");
