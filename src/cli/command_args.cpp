@@ -138,32 +138,36 @@ bool OneOfFourMissing(Answer& answer, std::string_view fourNames,
 
 bool ReadFieldValue(Answer& answer, std::string_view what, std::string_view typed,
                     const NumberFieldRules& rules, bool isReal, TypedNumber& read) {
-  const std::string value = std::string(what) + " " + QuotedValue(typed) + ": ";
-  std::optional<std::string> plain = std::string(typed);
-  if (rules.commas) plain = WithoutThousandsCommas(typed);
-  if (!plain) {
-    RefuseUse(answer, value +
-                          "a thousands comma out of place (they stand between groups of "
-                          "three digits, as in 10,000 or 1,234.56)");
+  // The message is made only for a value refused: most are read.
+  const auto refuse = [&](const std::string& why) {
+    RefuseUse(answer, std::string(what) + " " + QuotedValue(typed) + ": " + why);
     return false;
+  };
+  std::optional<std::string> plain;
+  if (rules.commas && typed.find(',') != std::string_view::npos) {
+    plain = WithoutThousandsCommas(typed);
+    if (!plain) {
+      return refuse(
+          "a thousands comma out of place (they stand between groups of three digits, as in "
+          "10,000 or 1,234.56)");
+    }
   }
-  read = ReadTypedNumber(rules, isReal, *plain);
+  const std::string_view text = plain ? std::string_view(*plain) : typed;
+  read = ReadTypedNumber(rules, isReal, text);
   switch (read.Taken) {
     case CharacterTaken::Typed:
       return true;
     case CharacterTaken::NotAccepted:
-      RefuseUse(answer, value + "the field takes " + TakenCharacters(rules) + ", not " +
-                            RefusedCharacter(*plain, read.RefusedAt));
-      return false;
+      return refuse("the field takes " + TakenCharacters(rules) + ", not " +
+                    RefusedCharacter(text, read.RefusedAt));
     case CharacterTaken::Repeated:
-      RefuseUse(answer,
-                value + "the field takes one " + QuotedValue(plain->substr(read.RefusedAt, 1)));
-      return false;
+      return refuse("the field takes one " + QuotedValue(text.substr(read.RefusedAt, 1)));
     case CharacterTaken::Full:
-      RefuseUse(answer, value + "wider than the field's " + std::to_string(rules.typeLimit) +
-                            " characters" + (rules.commas ? ", its commas counted" : "") +
-                            ": the largest value it takes is " + LargestFieldValue(rules));
-      return false;
+      return refuse("wider than the field's " + std::to_string(rules.typeLimit) + " characters" +
+                    (rules.commas ? ", its commas counted" : "") +
+                    (rules.allowMinus ? ": it takes " + LowestFieldValue(rules) + " to "
+                                      : ": the largest value it takes is ") +
+                    LargestFieldValue(rules));
   }
   return false;
 }

@@ -46,8 +46,11 @@ std::optional<std::string> WithoutThousandsCommas(std::string_view typed) {
   return sign + digits + std::string(rest);
 }
 
-std::string LargestFieldValue(const NumberFieldRules& rules) {
-  std::string nines = "9";
+namespace {
+
+// The longest run of nines after start that the field takes, as it shows it.
+std::string LongestNines(const NumberFieldRules& rules, std::string nines) {
+  nines += '9';
   TypedNumber read = ReadTypedNumber(rules, false, nines);
   std::string largest = read.Text;
   while (read.Taken == CharacterTaken::Typed && nines.size() < kTextLineMax) {
@@ -56,4 +59,14 @@ std::string LargestFieldValue(const NumberFieldRules& rules) {
     read = ReadTypedNumber(rules, false, nines);
   }
   return largest;
+}
+
+}  // namespace
+
+std::string LargestFieldValue(const NumberFieldRules& rules) {
+  return LongestNines(rules, "");
+}
+
+std::string LowestFieldValue(const NumberFieldRules& rules) {
+  return LongestNines(rules, "-");
 }

@@ -13,5 +13,7 @@
 // text as typed when it has none; nothing for a comma anywhere else.
 std::optional<std::string> WithoutThousandsCommas(std::string_view typed);
 
-// The largest number a field under Rules takes, as it shows it ("999,999,999").
+// The largest number a field under rules takes, as it shows it ("999,999,999"); and
+// with a minus sign the lowest ("-99,999,999,999").
 std::string LargestFieldValue(const NumberFieldRules& rules);
+std::string LowestFieldValue(const NumberFieldRules& rules);

@@ -36,6 +36,10 @@ TEST(TypedValueTest, TheLargestValueAFieldTakes) {
   EXPECT_EQ(LargestFieldValue(FormFieldRules(true, true, 13)), "9,999,999,999");
   EXPECT_EQ(LargestFieldValue(FormFieldRules(true, false, 5)), "99999");
   EXPECT_EQ(LargestFieldValue(FormFieldRules(false, false, 3)), "999");
+  NumberFieldRules signedAmount = FormFieldRules(true, true, 15);
+  signedAmount.allowMinus = true;
+  EXPECT_EQ(LargestFieldValue(signedAmount), "999,999,999,999");
+  EXPECT_EQ(LowestFieldValue(signedAmount), "-99,999,999,999");
 }
 
 }  // namespace
