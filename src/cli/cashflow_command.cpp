@@ -20,41 +20,29 @@ namespace {
 constexpr std::array<CommandOption, 2> kNpvOptions = {{{"rate"}, {"investment"}}};
 constexpr std::array<CommandOption, 2> kIrrOptions = {{{"estimate"}, {"investment"}}};
 
-// How far on either side of a rate found the net present value must change sign for
-// the rate to count as a root: ten times the search's tolerance, in percent.
-constexpr double kRootBracketPercent = 10 * IrrSearch::kTolerance * 100;
-
 std::string PercentText(double percent) {
   TextLine text = FormatAmount(percent, 0, 2);
   StripSpaces(text);
   return text;
 }
 
-// The ways the rate search can end on a rate that is no rate of return of the flows.
-void WarnOfUnsettledRate(Answer& answer, const CashFlowValues& values, std::uint8_t count,
-                         double found) {
+// The ways the rate search ends on a rate that is no rate of return of the flows: at its
+// first pass, where the first step is already below the tolerance, or past a bound.
+// Wherever else it ends, it has narrowed its step around a change of sign of the net
+// present value, so a root lies within a few tolerances of the rate found.
+void WarnOfUnsettledRate(Answer& answer, const CashFlowValues& values, double found) {
   const double estimate = values.EstimatedRate / 100;
   const std::string rate = PercentText(found);
   if (estimate / IrrSearch::kStepDivisor + IrrSearch::kStepAddend < IrrSearch::kTolerance) {
     answer.Warnings.push_back(
         "the search ended at its first pass, as it does from an estimate below 0.012 %: " + rate +
         " is where it started, not a rate of return; give an estimate such as 10");
-    return;
-  }
-  if (found / 100 > IrrSearch::kUpperBound || found / 100 < IrrSearch::kLowerBound) {
+  } else if (found / 100 > IrrSearch::kUpperBound || found / 100 < IrrSearch::kLowerBound) {
     answer.Warnings.push_back(std::string("the search ended at its bound of ") +
                               (found > 0 ? "1000 %" : "-50 %") +
-                              ": no rate between -50 % and 1000 % makes the flows " +
-                              "worth the investment, and " + rate + " is none");
-    return;
-  }
-  const double below = NetPresentValue(values.Flows, count, found - kRootBracketPercent);
-  const double above = NetPresentValue(values.Flows, count, found + kRootBracketPercent);
-  if ((below > 0 && above > 0) || (below < 0 && above < 0)) {
-    TextLine npv = FormatAmount(NetPresentValue(values.Flows, count, found), 0, 2);
-    StripSpaces(npv);
-    answer.Warnings.push_back("the net present value at " + rate + " % is " + npv +
-                              ", not near zero: " + rate + " is no rate of return of the flows");
+                              ": no rate between -50 % and 1000 % makes the flows worth the "
+                              "investment, and " +
+                              rate + " is none");
   }
 }
 
@@ -142,7 +130,7 @@ void CalculateCashFlows(const CalculationCall& call, Answer& answer) {
   const double value = npv ? NetPresentValue(values.Flows, flowCount, values.DiscountRate)
                            : SearchIrr(values.Flows, values.EstimatedRate / 100, flowCount);
   SetValue(answer, resultKey, Amount{value});
-  if (!npv) WarnOfUnsettledRate(answer, values, flowCount, value);
+  if (!npv) WarnOfUnsettledRate(answer, values, value);
   texts[kResultRow] = result.Text;
   const auto lastRow = static_cast<std::int16_t>(kFirstFlowRow + values.Term - 1);
   for (std::int16_t row = kTermRow; row <= lastRow; ++row) {

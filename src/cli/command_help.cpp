@@ -58,7 +58,7 @@ constexpr std::string_view kInvestmentHelp =
     "with --years N in place of --months N for a term in years.\n"
     "\n"
     "Values:\n"
-    "  --principal V      the sum invested: up to 999,999,999\n"
+    "  --principal V      the sum invested: up to 9,999,999,999\n"
     "  --rate R           the annual rate in percent (10 = 10%): above 0, at most 100\n"
     "  --final-value V    the value at the end of the term, more than the principal:\n"
     "                     up to 999,999,999,999\n"
@@ -83,7 +83,7 @@ constexpr std::string_view kAnnuityHelp =
     "with --years N in place of --months N for a term in years.\n"
     "\n"
     "Values:\n"
-    "  --deposit V        each deposit: up to 999,999,999\n"
+    "  --deposit V        each deposit: up to 9,999,999,999\n"
     "  --rate R           the annual rate in percent (10 = 10%): above 0, at most 100\n"
     "  --final-value V    the value at the end of the term, more than a deposit:\n"
     "                     up to 999,999,999,999\n"
@@ -108,7 +108,7 @@ constexpr std::string_view kWithdrawalHelp =
     "with --years N in place of --months N for a term in years.\n"
     "\n"
     "Values:\n"
-    "  --withdrawal V     each withdrawal: up to 999,999,999\n"
+    "  --withdrawal V     each withdrawal: up to 9,999,999,999\n"
     "  --rate R           the annual rate in percent (10 = 10%): above 0, at most 100\n"
     "  --principal V      the sum invested, more than a withdrawal:\n"
     "                     up to 999,999,999,999\n"
@@ -130,7 +130,7 @@ constexpr std::string_view kNpvHelp =
     "  --rate R           the discount rate a period in percent: above -100, at most\n"
     "                     99999\n"
     "  --investment V     the initial investment (0 unless given): up to\n"
-    "                     99,999,999,999, or as low as -9,999,999,999\n"
+    "                     999,999,999,999, or as low as -99,999,999,999\n"
     "  FLOW...            the flows, each as the investment; a negative one is\n"
     "                     written -400 (-- before the flows ends the options)\n";
 
@@ -146,11 +146,11 @@ constexpr std::string_view kIrrHelp =
     "  --estimate R       where the search starts, in percent: above -100, at most\n"
     "                     99999; an estimate near the answer (10, say) finds it\n"
     "  --investment V     the initial investment (0 unless given): up to\n"
-    "                     99,999,999,999, or as low as -9,999,999,999\n"
+    "                     999,999,999,999, or as low as -99,999,999,999\n"
     "  FLOW...            the flows, each as the investment; a negative one is\n"
     "                     written -400 (-- before the flows ends the options)\n"
-    "A rate the search did not settle on (an estimate of 0, a bound reached, flows\n"
-    "still far from the investment there) is shown with a warning.\n";
+    "A rate the search did not settle on (from an estimate of 0, or at a bound) is\n"
+    "shown with a warning.\n";
 
 // What every subcommand shares: the values as typed, the formats and the exit status.
 constexpr std::string_view kCommonHelp =
