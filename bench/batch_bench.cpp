@@ -39,7 +39,8 @@ struct RunCost {
 // One run from its spawn to its end with standard output to the file out.
 RunCost TimeRun(const std::vector<std::string>& args, const std::filesystem::path& out) {
   std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  for (const std::string& arg : args)
+    argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -161,12 +162,13 @@ void Report(const char* what, long rows, long outputRows, const Side& side) {
   const auto perSecond = [&](const RunCost& cost) {
     return cost.seconds > 0 ? static_cast<double>(rows) / cost.seconds : 0;
   };
-  std::printf("%-34s %9ld %10ld | %9.2f s %12.0f rows/s %8ld KB | %9.2f s %12.0f rows/s %8ld KB"
-              " | %6.1fx\n",
-              what, rows, outputRows, side.zentavo.seconds, perSecond(side.zentavo),
-              side.zentavo.maxResidentKb, side.python.seconds, perSecond(side.python),
-              side.python.maxResidentKb,
-              side.zentavo.seconds > 0 ? side.python.seconds / side.zentavo.seconds : 0);
+  std::printf(
+      "%-34s %9ld %10ld | %9.2f s %12.0f rows/s %8ld KB | %9.2f s %12.0f rows/s %8ld KB"
+      " | %6.1fx\n",
+      what, rows, outputRows, side.zentavo.seconds, perSecond(side.zentavo),
+      side.zentavo.maxResidentKb, side.python.seconds, perSecond(side.python),
+      side.python.maxResidentKb,
+      side.zentavo.seconds > 0 ? side.python.seconds / side.zentavo.seconds : 0);
 }
 
 // The rows of two CSV files that differ, header included.
@@ -176,7 +178,8 @@ long DifferingLines(const std::filesystem::path& a, const std::filesystem::path&
   std::string x;
   std::string y;
   long differing = 0;
-  while (std::getline(first, x) && std::getline(second, y)) differing += x != y ? 1 : 0;
+  while (std::getline(first, x) && std::getline(second, y))
+    differing += x != y ? 1 : 0;
   return differing;
 }
 
@@ -217,7 +220,8 @@ int main(int argc, char** argv) {
     }
     Report(c.what, c.rows, c.schedule ? c.rows * 360 : c.rows, side);
     const long differing = DifferingLines(dir.Path() / "zentavo.csv", dir.Path() / "python.csv");
-    if (differing != 0) std::printf("%34s %ld lines differ from the Python loop's\n", "", differing);
+    if (differing != 0)
+      std::printf("%34s %ld lines differ from the Python loop's\n", "", differing);
   }
 
   // A process a loan, as a shell loop runs them: the first few hundred loans alone.

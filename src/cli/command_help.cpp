@@ -211,9 +211,11 @@ std::string CommandHelp(std::string_view name) {
 }
 
 std::string_view SubcommandsOverview() {
-  return "Subcommands answer from the command line, without a terminal: give three of\n"
-         "the four values and the fourth is solved (zentavo help NAME, or zentavo NAME\n"
-         "--help, shows a subcommand's options, ranges and an example):\n"
+  return "Subcommands answer from the command line, without a terminal. loan,\n"
+         "investment, annuity and withdrawal take three of the four values below and\n"
+         "solve the fourth; npv and irr take a rate and up to 15 flows. zentavo help\n"
+         "NAME (or zentavo NAME --help) shows a subcommand's options, ranges and an\n"
+         "example:\n"
          "  zentavo loan --present-value V --rate R --months N --payment P\n"
          "  zentavo investment --principal V --rate R --final-value V --months N\n"
          "                     --frequency F\n"

@@ -23,7 +23,8 @@ CommandOutput RunCommand(const std::vector<std::string_view>& args) {
 
 std::vector<std::string> Keys(const Json& object) {
   std::vector<std::string> keys;
-  for (const auto& item : object.items()) keys.push_back(item.key());
+  for (const auto& item : object.items())
+    keys.push_back(item.key());
   return keys;
 }
 
@@ -69,7 +70,8 @@ TEST(CliAnswersTest, EachCalculatorHasItsKeysInOrder) {
     args.back() = "csv";
     const CommandOutput csv = RunCommand(args);
     std::string header;
-    for (const std::string& key : keys) header += (header.empty() ? "" : ",") + key;
+    for (const std::string& key : keys)
+      header += (header.empty() ? "" : ",") + key;
     EXPECT_EQ(csv.Out.substr(0, csv.Out.find('\n')), header);
     EXPECT_EQ(std::count(csv.Out.begin(), csv.Out.end(), '\n'), 2) << csv.Out;
   }
@@ -206,9 +208,9 @@ TEST(CliAnswersTest, AnswersThatAreNotAnswersAreFlagged) {
 }
 
 TEST(CliAnswersTest, AScheduleOfNoPaymentsIsRefused) {
-  const std::vector<std::string_view> args = {"loan",      "--present-value", "1.9",
-                                              "--rate",    "18",              "--payment",
-                                              "1280260.69", "--start",        "6/1995"};
+  const std::vector<std::string_view> args = {"loan",  "--present-value", "1.9",        "--rate",
+                                              "18",    "--payment",       "1280260.69", "--start",
+                                              "6/1995"};
   const CommandOutput shown = RunCommand(args);
   EXPECT_EQ(shown.ExitCode, 0);
   EXPECT_NE(shown.Out.find("Term of the Loan: 0\n"), std::string::npos) << shown.Out;
@@ -235,15 +237,14 @@ TEST(CliAnswersTest, ValuesAsPeopleTypeThem) {
   EXPECT_EQ(commas.ExitCode, 0) << commas.Err;
   EXPECT_EQ(commas.Out, plain.Out);
   EXPECT_NE(commas.Out.find("Present Value of the Loan: 1,234,567\n"), std::string::npos);
-  const CommandOutput cents = RunCommand({"npv", "--rate", "10", "--investment", "1,000.50",
-                                          "-1,234.56", "-O", "json"});
+  const CommandOutput cents =
+      RunCommand({"npv", "--rate", "10", "--investment", "1,000.50", "-1,234.56", "-O", "json"});
   EXPECT_EQ(cents.ExitCode, 0) << cents.Err;
   EXPECT_EQ(Json::parse(cents.Out)["flows"], Json::parse("[-1234.56]"));
 
-  const CommandOutput named =
-      RunCommand({"loan", "--present-value", "1000", "--rate", "12", "--months", "12", "--start",
-                  "1/1990", "--schedule", "--lender", "Bank", "--borrower", "", "--purpose=",
-                  "-O", "json"});
+  const CommandOutput named = RunCommand(
+      {"loan", "--present-value", "1000", "--rate", "12", "--months", "12", "--start", "1/1990",
+       "--schedule", "--lender", "Bank", "--borrower", "", "--purpose=", "-O", "json"});
   EXPECT_EQ(named.ExitCode, 0) << named.Err;
   const Json object = Json::parse(named.Out);
   EXPECT_EQ(object["lender"], "Bank");
@@ -298,7 +299,8 @@ TEST(CliAnswersTest, RefusedValuesAreEscapedAndCut) {
 }
 
 TEST(CliAnswersTest, EachSubcommandsHelpSaysWhatAShellUserNeeds) {
-  for (const std::string_view name : {"loan", "investment", "annuity", "withdrawal", "npv", "irr"}) {
+  for (const std::string_view name :
+       {"loan", "investment", "annuity", "withdrawal", "npv", "irr"}) {
     SCOPED_TRACE(name);
     const CommandOutput help = RunCommand({name, "-h"});
     EXPECT_EQ(help.ExitCode, 0);
@@ -368,8 +370,8 @@ TEST(CliAnswersTest, TheHelpNamesTheFormsLimits) {
   const std::string presentValue =
       largest({"loan", "--present-value", "1234567890", "--rate", "1", "--months", "1"});
   EXPECT_NE(loan.find("1.00 to " + presentValue), std::string::npos) << presentValue;
-  const std::vector<std::string_view> term = {"--rate", "1", "--months", "1", "--frequency",
-                                              "daily"};
+  const std::vector<std::string_view> term = {"--rate", "1",           "--months",
+                                              "1",      "--frequency", "daily"};
   std::vector<std::string_view> principal = {"investment", "--principal", "12345678901"};
   principal.insert(principal.end(), term.begin(), term.end());
   EXPECT_NE(investment.find("up to " + largest(principal)), std::string::npos);

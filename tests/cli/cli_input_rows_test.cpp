@@ -27,11 +27,11 @@ CommandOutput RunRows(const test_kit::RunDirectory& dir, std::string_view rows,
 
 constexpr std::string_view kLoans =
     "present-value,rate,months,payment\n"
-    "10000,7.42,60,\n"          // row 2: the payment
-    "\"10,000\",7.42,,200\n"    // row 3: the term, the amount with its comma
-    "1000,99,12,\n"             // row 4: a rate the form refuses
-    "1000,12\n"                 // row 5: too few fields
-    ",12,12,88.85\n";           // row 6: the present value
+    "10000,7.42,60,\n"        // row 2: the payment
+    "\"10,000\",7.42,,200\n"  // row 3: the term, the amount with its comma
+    "1000,99,12,\n"           // row 4: a rate the form refuses
+    "1000,12\n"               // row 5: too few fields
+    ",12,12,88.85\n";         // row 6: the present value
 
 TEST(CliInputRowsTest, EachRowIsAnsweredAndAFailedOneIsNamed) {
   const test_kit::RunDirectory dir("zentavo-rows", test_kit::SettingsFile::None);
@@ -159,8 +159,10 @@ TEST(CliInputRowsTest, AFileTheCommandCannotUse) {
        "zentavo loan: --input's column 'schedule' is none of the values of zentavo loan "
        "(present-value, rate, months, years, payment, start, lender, borrower and purpose)" +
            tryHelp},
-      {"", {"loan"}, 2, "zentavo loan: --input '" + (dir.Path() / "rows.csv").string() +
-                            "': no header row\n"},
+      {"",
+       {"loan"},
+       2,
+       "zentavo loan: --input '" + (dir.Path() / "rows.csv").string() + "': no header row\n"},
       {"present-value,rate,months\n1000,12,12\n\"1000,12,12\n",
        {"loan", "--start", "1/1990", "-O", "csv"},
        1,
@@ -178,7 +180,8 @@ TEST(CliInputRowsTest, AFileTheCommandCannotUse) {
   EXPECT_NE(cut.Out.find("\n2,loan,1000.00,12.00,12,months,88.85,"), std::string::npos) << cut.Out;
 
   const std::string missing = (dir.Path() / "none.csv").string();
-  const CommandOutput unread = RunSubcommand(std::vector<std::string_view>{"loan", "--input", missing});
+  const CommandOutput unread =
+      RunSubcommand(std::vector<std::string_view>{"loan", "--input", missing});
   EXPECT_EQ(unread.ExitCode, 2);
   EXPECT_EQ(unread.Err, "zentavo loan: cannot read '" + missing + "': No such file or directory\n");
 }
