@@ -126,7 +126,10 @@ void WriteAnswer(CommandRun& run, Answer&& answer, const OutputShape& shape, lon
                              (row > 0 ? "row " + std::to_string(row) + ": " : "");
   if (answer.Status != AnswerStatus::Ok) run.Output.Err += prefix + answer.Message + "\n";
   for (const std::string& warning : answer.Warnings) {
-    run.Output.Err += prefix + "warning: " + warning + "\n";
+    run.Output.Err += prefix;
+    run.Output.Err += "warning: ";
+    run.Output.Err += warning;
+    run.Output.Err += '\n';
   }
   if (row == 0) run.Output.ExitCode = answer.ExitCode;
   switch (format) {

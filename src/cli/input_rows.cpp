@@ -115,7 +115,8 @@ void RunInputRows(CommandRun& run, const Calculator& calculator,
     const CsvRead read = ReadCsvRecord(*source, fields, problem);
     if (read == CsvRead::End) break;
     if (read == CsvRead::Malformed) {
-      Fail(run, "--input " + shownPath + ": " + problem, 1);
+      problem.insert(0, "--input " + shownPath + ": ");
+      Fail(run, problem, 1);
       return;
     }
     Answer answer;

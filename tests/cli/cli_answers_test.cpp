@@ -222,9 +222,15 @@ TEST(CliAnswersTest, AScheduleOfNoPaymentsIsRefused) {
     EXPECT_EQ(refused.Err,
               "zentavo loan: --schedule: the term solved is 0 months (a payment of 1,280,260.69 "
               "repays the loan at once), and a schedule of no payments is not shown\n");
-    if (format == "text") EXPECT_EQ(refused.Out, "");
-    if (format == "json") EXPECT_EQ(Json::parse(refused.Out)["status"], "refused");
-    if (format == "csv") EXPECT_EQ(refused.Out, "month,balance,principal,interest\n");
+    if (format == "text") {
+      EXPECT_EQ(refused.Out, "");
+    }
+    if (format == "json") {
+      EXPECT_EQ(Json::parse(refused.Out)["status"], "refused");
+    }
+    if (format == "csv") {
+      EXPECT_EQ(refused.Out, "month,balance,principal,interest\n");
+    }
   }
 }
 

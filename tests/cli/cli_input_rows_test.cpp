@@ -173,7 +173,9 @@ TEST(CliInputRowsTest, AFileTheCommandCannotUse) {
     const CommandOutput out = RunRows(dir, c.rows, c.args);
     EXPECT_EQ(out.ExitCode, c.exitCode) << c.err;
     EXPECT_EQ(out.Err, c.err);
-    if (c.exitCode == 2) EXPECT_EQ(out.Out, "");
+    if (c.exitCode == 2) {
+      EXPECT_EQ(out.Out, "");
+    }
   }
   // The row before the fault is answered.
   const CommandOutput cut = RunRows(dir, cases[5].rows, cases[5].args);
