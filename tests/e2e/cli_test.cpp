@@ -66,6 +66,10 @@ TEST(Command, AnyOtherArgumentIsAUsageError) {
       {{"--help", "--version"}, "zentavo: unexpected argument '--version'; try 'zentavo --help'\n"},
       {{"-V", "-q"}, "zentavo: unknown option '-q'; try 'zentavo --help'\n"},
       {{"-"}, "zentavo: unexpected argument '-'; try 'zentavo --help'\n"},
+      // Shown so that the terminal acts on none of it: escapes for controls and bytes
+      // that are not UTF-8.
+      {{"\x1b]0;x\a"}, "zentavo: unexpected argument '\\e]0;x\\x07'; try 'zentavo --help'\n"},
+      {{"-\xff"}, "zentavo: unknown option '-\\xff'; try 'zentavo --help'\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {ZENTAVO_BINARY};
