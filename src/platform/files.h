@@ -26,9 +26,11 @@ std::string FindPathIgnoringCase(std::string_view path);
 bool NameInUse(std::string_view path);
 
 // Fills bytes from the file when it is a regular file of exactly bytes.size() bytes.
-// Returns 0, or the DOS result code of the failure: 2 when there is no such file, 5 when
-// it is not a regular file (a pipe or a device, which is never waited on), 100 when its
-// length differs. On failure bytes are unchanged.
+// A link is followed as ReplaceFile follows it, and what it names is opened only once
+// it is known to be a regular file, so a device or a pipe is never opened. Returns 0,
+// or the DOS result code of the failure: 2 when there is no such file, 5 when it is not
+// a regular file or a link that is not followed, 100 when its length differs. On
+// failure bytes are unchanged.
 int ReadExactFile(std::string_view name, std::span<std::uint8_t> bytes);
 
 // Makes the file hold exactly bytes; a new file is created under name as given, with

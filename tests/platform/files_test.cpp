@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -131,6 +132,44 @@ TEST_F(FilesTest, OnlyAFileOfTheExactLengthIsRead) {
   EXPECT_EQ(ReadExactFile("Zentavo2.DAT", got), 5);
 }
 
+// What the settings name stands for is opened only once it is known to be a regular
+// file: a pipe or a device is never opened, not even through a link (a watch on the
+// pipe sees no open; a device is refused alike).
+TEST_F(FilesTest, OnlyARegularFileIsOpenedForReading) {
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  struct Case {
+    const char* name;
+    std::string target;  // of the link Zentavo2.DAT, or the pipe itself when empty
+  };
+  const Case cases[] = {
+      {"a pipe of that name", ""},
+      {"a link to a pipe", "pipe"},
+      {"a link to a device", "/dev/zero"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.target.empty()) {
+      fs::rename("pipe", "zentavo2.dat");
+    } else {
+      fs::create_symlink(c.target, "zentavo2.dat");
+    }
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, c.target.empty() ? "zentavo2.dat" : "pipe", IN_OPEN), 0);
+    std::array<std::uint8_t, 4> got = {9, 9, 9, 9};
+    EXPECT_EQ(ReadExactFile("Zentavo2.DAT", got), 5);
+    EXPECT_EQ(got, (std::array<std::uint8_t, 4>{9, 9, 9, 9}));
+    std::array<char, 4096> events{};
+    EXPECT_LT(read(watch, events.data(), events.size()), 0) << "the pipe was opened";
+    close(watch);
+    if (c.target.empty()) {
+      fs::rename("zentavo2.dat", "pipe");
+    } else {
+      fs::remove("zentavo2.dat");
+    }
+  }
+}
+
 TEST_F(FilesTest, ReplacingKeepsTheNameAndTheModeAndLeavesNoTemporary) {
   const std::array<std::uint8_t, 4> bytes = {30, 3, 79, 1};
   EXPECT_EQ(ReplaceFile("Zentavo2.DAT", bytes), 0);
@@ -220,6 +259,10 @@ TEST_F(FilesTest, ALinkPlantedByAnotherUserInASharedFolderIsNotWrittenThrough) {
     ASSERT_EQ(chown("shared", c.folderOwner, c.folderOwner), 0);
     fs::permissions("shared", c.folder);
     fs::current_path("shared");
+    // Read through the link only where it is written through: the target's length is
+    // not the settings' (100), a link not followed is refused (5).
+    std::array<std::uint8_t, 4> got{};
+    EXPECT_EQ(ReadExactFile("Zentavo2.DAT", got), c.followed ? 100 : 5);
     EXPECT_EQ(ReplaceFile("Zentavo2.DAT", bytes) == 0, c.followed);
     fs::current_path("..");
     EXPECT_TRUE(fs::is_symlink("shared/Zentavo2.DAT"));
