@@ -232,6 +232,75 @@ Match MatchEntry(int folder, std::string_view part, bool foldersOnly, bool ownOn
   return match;
 }
 
+// A report path resolved folder by folder from the current folder, or from the root.
+struct ResolvedPath {
+  int code = 0;  // the DOS code when it leads nowhere that may be written
+  FoundEntry entry;
+  bool named = false;   // something has the name, a link to nothing too
+  std::string spelled;  // the path as found, parts that match nothing as given
+};
+
+ResolvedPath ResolveReportPath(std::string_view path) {
+  ResolvedPath resolved;
+  const PathParts parts = SplitPath(path);
+  FileHandle here = OpenFolder(parts.absolute ? "/" : ".");
+  if (!here.Valid()) resolved.code = DosErrorFromErrno(errno, IoOperation::Open);
+  if (parts.absolute) resolved.spelled = "/";
+  // A name of another user's that shadows nothing of this user's is not taken: the
+  // part stays as given, and where that very name is theirs it cannot be used.
+  const auto find = [&](std::string_view part, bool folder) {
+    if (resolved.code != 0 || part == "." || part == "..") return std::string(part);
+    const Match match = MatchEntry(here.Get(), part, folder, true);
+    if (match.name.empty() && match.othersExact) resolved.code = DosError::AccessDenied;
+    return match.name.empty() ? std::string(part) : match.name;
+  };
+  int hops = 0;
+  for (const std::string_view part : parts.folders) {
+    const std::string name = find(part, true);
+    resolved.spelled += name + '/';
+    if (resolved.code != 0) continue;
+    here = OpenFolderAt(here.Get(), name, hops);
+    if (!here.Valid()) {
+      resolved.code = errno == ENOENT || errno == ENOTDIR
+                          ? DosError::PathNotFound
+                          : DosErrorFromErrno(errno, IoOperation::Open);
+    }
+  }
+  if (parts.last.empty()) {  // a final slash: the folder itself
+    if (resolved.code != 0) return resolved;
+    if (FollowEntry(here.Get(), ".", hops, resolved.entry)) {
+      resolved.named = true;
+    } else {
+      resolved.code = DosErrorFromErrno(errno, IoOperation::Open);
+    }
+    return resolved;
+  }
+  const std::string name = find(parts.last, false);
+  resolved.spelled += name;
+  if (resolved.code != 0) return resolved;
+  if (!FollowEntry(here.Get(), name, hops, resolved.entry)) {
+    resolved.code =
+        errno == ENOENT ? DosError::PathNotFound : DosErrorFromErrno(errno, IoOperation::Open);
+    return resolved;
+  }
+  resolved.named = resolved.entry.info || resolved.entry.throughLink;
+  return resolved;
+}
+
+// What NameInUse found, kept for the open of the same path that follows the question
+// it answers, so that the file written is the file asked about.
+struct AskedPath {
+  std::string path;
+  ResolvedPath resolved;
+};
+std::optional<AskedPath> asked;
+
+// Only a regular file or a character device (such as /dev/null) takes a report; a
+// pipe is never opened, since that could wait for a reader.
+bool TakesText(const struct stat& info) {
+  return S_ISREG(info.st_mode) || S_ISCHR(info.st_mode);
+}
+
 // The entry name of the current folder stands for, links followed.
 bool FollowFromHere(const std::string& name, FoundEntry& found) {
   const FileHandle here = OpenFolder(".");
@@ -283,30 +352,52 @@ std::string FindNameIgnoringCase(std::string_view name) {
 }
 
 std::string FindPathIgnoringCase(std::string_view path) {
-  std::string found = path.starts_with('/') ? "/" : "";
-  while (!path.empty()) {
-    const auto slash = path.find('/');
-    const bool last = slash == std::string_view::npos;
-    const std::string_view part = path.substr(0, slash);
-    path.remove_prefix(last ? path.size() : slash + 1);
-    if (part.empty()) continue;  // the root, or a doubled slash
-    std::string entry;
-    if (part != "." && part != "..") {
-      const FileHandle folder = OpenFolder(found.empty() ? "." : found.c_str());
-      if (folder.Valid()) entry = MatchEntry(folder.Get(), part, !last, false).name;
-    }
-    found += entry.empty() ? std::string(part) : entry;
-    if (!last) found += '/';
-  }
-  return found;
+  return ResolveReportPath(path).spelled;
 }
 
 bool NameInUse(std::string_view path) {
+  asked.reset();
   if (path.empty()) return false;
-  const std::string found = FindPathIgnoringCase(path);
-  struct stat info {};
-  if (::lstat(found.c_str(), &info) != 0) return false;
-  return ::stat(found.c_str(), &info) != 0 || !S_ISDIR(info.st_mode);
+  asked = AskedPath{std::string(path), ResolveReportPath(path)};
+  const ResolvedPath& resolved = asked->resolved;
+  const std::optional<struct stat>& info = resolved.entry.info;
+  return resolved.code == 0 && resolved.named && !(info && S_ISDIR(info->st_mode));
+}
+
+int OpenOutputFile(std::string_view path, int& fd) {
+  ResolvedPath resolved =
+      asked && asked->path == path ? std::move(asked->resolved) : ResolveReportPath(path);
+  asked.reset();
+  if (resolved.code != 0) return resolved.code;
+  const FoundEntry& entry = resolved.entry;
+  FileHandle file;
+  if (!entry.info) {
+    // Made anew, and only while the name is still free: something that has come
+    // since was never asked about.
+    file =
+        FileHandle(::openat(entry.folder.Get(), entry.name.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+    if (!file.Valid()) {
+      return errno == EEXIST ? DosError::AccessDenied : DosErrorFromErrno(errno, IoOperation::Open);
+    }
+  } else {
+    if (!TakesText(*entry.info)) return DosError::AccessDenied;
+    file = OpenFound(entry, O_WRONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file.Valid()) return DosErrorFromErrno(errno, IoOperation::Open);
+    // A terminal, the program's own or another, would have the report written over
+    // its screen.
+    if (::isatty(file.Get()) != 0) return DosError::AccessDenied;
+    if (S_ISREG(entry.info->st_mode) && ::ftruncate(file.Get(), 0) != 0) {
+      return DosErrorFromErrno(errno, IoOperation::Write);
+    }
+    ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
+  }
+  fd = file.Release();
+  return 0;
+}
+
+void ForgetNameInUse() {
+  asked.reset();
 }
 
 int ReadExactFile(std::string_view name, std::span<std::uint8_t> bytes) {

@@ -12,9 +12,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kit/run_directory.h"
 #include "kit/unprivileged.h"
+#include "platform/text_output.h"
 
 namespace fs = std::filesystem;
 
@@ -271,6 +274,97 @@ TEST_F(FilesTest, ALinkPlantedByAnotherUserInASharedFolderIsNotWrittenThrough) {
     EXPECT_EQ(std::distance(fs::directory_iterator("keep"), fs::directory_iterator()), 1);
     fs::remove_all("shared");
     fs::remove_all("keep");
+  }
+}
+
+// The report's open after the question: what NameInUse found is what is written, and
+// where something else has taken its place meanwhile, nothing is written at all.
+TEST_F(FilesTest, OutputOpensWhatWasAskedAbout) {
+  fs::create_directory("elsewhere");
+  Write("elsewhere/keep", "kept");
+  struct Case {
+    const char* name;
+    std::string path;     // asked about, then opened
+    std::string there;    // a file made before the question (none when empty)
+    void (*meanwhile)();  // between the question and the open
+    bool inUse;
+    int code;
+    std::vector<std::pair<std::string, std::string>> after;  // files and their bytes
+  };
+  const Case cases[] = {
+      {"a free name", "NEW.TXT", "", [] {}, false, 0, {{"NEW.TXT", "report"}}},
+      {"a file appears",
+       "NEW.TXT",
+       "",
+       [] { Write("NEW.TXT", "theirs"); },
+       false,
+       5,
+       {{"NEW.TXT", "theirs"}}},
+      {"a link appears",
+       "NEW.TXT",
+       "",
+       [] { fs::create_symlink("elsewhere/keep", "NEW.TXT"); },
+       false,
+       5,
+       {}},
+      {"a file in another case appears",
+       "NEW.TXT",
+       "",
+       [] { Write("new.txt", "theirs"); },
+       false,
+       0,
+       {{"NEW.TXT", "report"}, {"new.txt", "theirs"}}},
+      {"the file stays", "OLD.TXT", "old.txt", [] {}, true, 0, {{"old.txt", "report"}}},
+      {"the file is replaced",
+       "OLD.TXT",
+       "old.txt",
+       [] {
+         Write("other", "other");
+         fs::rename("other", "old.txt");
+       },
+       true,
+       5,
+       {{"old.txt", "other"}}},
+      {"the file is swapped for a link",
+       "OLD.TXT",
+       "old.txt",
+       [] {
+         fs::rename("old.txt", "moved");
+         fs::create_symlink("elsewhere/keep", "old.txt");
+       },
+       true,
+       5,
+       {{"moved", "mine"}}},
+      {"its folder is swapped for a link",
+       "OUT/R.TXT",
+       "out/r.txt",
+       [] {
+         fs::rename("out", "moved");
+         fs::create_directory_symlink("elsewhere", "out");
+       },
+       true,
+       0,
+       {{"moved/r.txt", "report"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(fs::current_path())) {
+      if (entry.path().filename() != "elsewhere") fs::remove_all(entry.path());
+    }
+    if (!c.there.empty()) {
+      if (c.there.find('/') != std::string::npos)
+        fs::create_directories(fs::path(c.there).parent_path());
+      Write(c.there, "mine");
+    }
+    EXPECT_EQ(NameInUse(c.path), c.inUse);
+    c.meanwhile();
+    ASSERT_EQ(OpenTextOutput(c.path), c.code);
+    WriteOutputText("report");
+    EXPECT_EQ(CloseTextOutput(), 0);
+    for (const auto& [file, bytes] : c.after)
+      EXPECT_EQ(Read(file), bytes) << file;
+    EXPECT_EQ(Read("elsewhere/keep"), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator("elsewhere"), fs::directory_iterator()), 1);
   }
 }
 
