@@ -202,6 +202,10 @@ void SolveTerm() {
     UpdateTotalInterest();
     OfferSchedule();
   }
+  // The term's editor shows five cells: a longer result would leave its end behind.
+  SetHighlight(false);
+  GotoLine(kTermLine);
+  WriteBlanks(13);
 }
 
 double SearchMonthlyRate(double Amount, double Payment, std::int32_t Count) {
