@@ -27,6 +27,9 @@ constexpr int kEscapeDelayMs = 25;
 constexpr Clock::time_point kNoDeadline = Clock::time_point::max();
 
 std::string pending;  // bytes read from the terminal and not yet decoded
+// What the bytes decoded so far left open: the rest of a sequence too long to hold,
+// dropped as it comes.
+SequenceRest rest = SequenceRest::None;
 bool clockShown = false;
 bool lastCheckEmpty = false;  // the last check that could wait found no key
 
@@ -115,12 +118,13 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
       BackendPresent();  // the screen as it stands, before any held key acts on it
     }
     if (!pending.empty()) {
-      DecodedKey decoded = DecodeKeyBytes(pending, false, TerminalIsUtf8());
+      DecodedKey decoded = DecodeKeyBytes(pending, false, TerminalIsUtf8(), rest);
       if (decoded.status == DecodeStatus::NeedMore) {
         if (WaitForRestOfSequence()) continue;
-        decoded = DecodeKeyBytes(pending, true, TerminalIsUtf8());
+        decoded = DecodeKeyBytes(pending, true, TerminalIsUtf8(), rest);
       }
       pending.erase(0, decoded.consumed);
+      rest = decoded.rest;
       if (decoded.keyboardFlagsReply) KeyboardQueryAnswered();
       if (decoded.status == DecodeStatus::Key) {
         key = decoded.key;
@@ -128,6 +132,10 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
         if (waitMs > 0) lastCheckEmpty = false;
         return true;
       }
+      continue;
+    }
+    if (rest != SequenceRest::None) {  // a dropped sequence goes on, or the delay ends it
+      if (!WaitForRestOfSequence()) rest = SequenceRest::None;
       continue;
     }
     // The time is up, or a signal came (a resize shows at the next present).
