@@ -479,3 +479,14 @@ DecodedKey DecodeKeyBytes(std::string_view bytes, bool complete, bool utf8, Sequ
   if (utf8) return DecodeUtf8(bytes, complete);
   return WideCharKey(1, first);  // Latin-1: the byte is the character
 }
+
+int EscapeDelayMs(const char* setting) {
+  constexpr int kDefaultMs = 25, kLongestMs = 10000;
+  if (setting == nullptr || *setting == '\0') return kDefaultMs;
+  int ms = 0;
+  for (const char* p = setting; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9') return kDefaultMs;
+    ms = std::min(ms * 10 + (*p - '0'), kLongestMs);
+  }
+  return ms;
+}

@@ -54,3 +54,8 @@ struct DecodedKey {
 // answers are dropped whole; the keyboard flags answer is told apart.
 DecodedKey DecodeKeyBytes(std::string_view bytes, bool complete, bool utf8,
                           SequenceRest rest = SequenceRest::None);
+
+// The escape delay in milliseconds that an ESCDELAY setting (the environment variable,
+// null when unset) asks for, as curses programs read it: a whole number of
+// milliseconds, at most 10000; anything else gives the default of 25.
+int EscapeDelayMs(const char* setting);

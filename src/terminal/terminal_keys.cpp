@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <thread>
@@ -18,10 +19,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// How long the rest of an escape sequence may take to arrive before a lone Esc
-// is taken as the Esc key: short, since Esc is the most used key here.
-constexpr int kEscapeDelayMs = 25;
 
 // The deadline of a wait that ends only when input or a signal comes.
 constexpr Clock::time_point kNoDeadline = Clock::time_point::max();
@@ -68,9 +65,17 @@ bool WaitForInput(int timeoutMs, bool readInput) {
   throw TerminalQuit{SIGHUP};  // the terminal has gone
 }
 
+// How long the rest of an escape sequence may take to arrive before a lone Esc is
+// taken as the Esc key: short by default, since Esc is the most used key here, and
+// longer where ESCDELAY asks for it (a slow link splits sequences).
+int EscapeDelay() {
+  static const int delayMs = EscapeDelayMs(std::getenv("ESCDELAY"));
+  return delayMs;
+}
+
 // Waits for more bytes of a sequence begun in pending; false when none came.
 bool WaitForRestOfSequence() {
-  const auto deadline = Clock::now() + std::chrono::milliseconds(kEscapeDelayMs);
+  const auto deadline = Clock::now() + std::chrono::milliseconds(EscapeDelay());
   while (true) {
     if (WaitForInput(MsUntil(deadline), true)) return true;
     if (Clock::now() >= deadline) return false;

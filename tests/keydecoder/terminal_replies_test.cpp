@@ -125,8 +125,8 @@ TEST(TerminalReplies, ASequenceTooLongToHoldIsDroppedAsItComes) {
     std::size_t consumed;
     SequenceRest next;
   } cases[] = {
-      {"parameters up to the final byte", SequenceRest::Parameters, "12;3R5", DecodeStatus::NoKey, 5,
-       SequenceRest::None},
+      {"parameters up to the final byte", SequenceRest::Parameters, "12;3R5", DecodeStatus::NoKey,
+       5, SequenceRest::None},
       {"parameters still coming", SequenceRest::Parameters, "123", DecodeStatus::NeedMore, 0,
        SequenceRest::None},
       {"a control byte ends them", SequenceRest::Parameters, "12\r", DecodeStatus::NoKey, 2,
@@ -153,6 +153,27 @@ TEST(TerminalReplies, ASequenceTooLongToHoldIsDroppedAsItComes) {
     if (c.status == DecodeStatus::NeedMore) continue;
     EXPECT_EQ(d.consumed, c.consumed) << c.name;
     EXPECT_EQ(d.rest, c.next) << c.name;
+  }
+}
+
+TEST(TerminalReplies, TheEscapeDelayAsEscdelaySetsIt) {
+  const struct {
+    const char* setting;
+    int ms;
+  } cases[] = {
+      {nullptr, 25},
+      {"", 25},
+      {"100", 100},
+      {"0", 0},
+      {"10000", 10000},
+      {"10001", 10000},
+      {"99999999999999", 10000},
+      {"-5", 25},
+      {"40ms", 25},
+      {" 40", 25},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EscapeDelayMs(c.setting), c.ms) << (c.setting != nullptr ? c.setting : "unset");
   }
 }
 
