@@ -1,4 +1,5 @@
-// Keys from the terminal (BackendNextKey) and timed waits (BackendSleep).
+// Keys from the terminal (BackendNextKey, BackendInputPending) and timed waits
+// (BackendSleep, BackendMilliseconds).
 #include <poll.h>
 #include <unistd.h>
 
@@ -146,6 +147,19 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
     // The time is up, or a signal came (a resize shows at the next present).
     if (!WaitForInput(MsUntil(deadline), true)) return noKey();
   }
+}
+
+bool BackendInputPending() {
+  if (!TerminalStarted() || TerminalSuspended()) return false;
+  if (!pending.empty()) return true;
+  pollfd input{TerminalInputFd(), POLLIN, 0};
+  return poll(&input, 1, 0) > 0;
+}
+
+long BackendMilliseconds() {
+  const auto now =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch());
+  return static_cast<long>(now.count());
 }
 
 void BackendSleep(int milliseconds) {
