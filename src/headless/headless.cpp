@@ -349,6 +349,14 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
   }
 }
 
+// What a check that does not wait would find: a key typed ahead, past the snapshots.
+bool BackendInputPending() {
+  for (const ScriptEvent& e : state.script) {
+    if (e.kind != ScriptEvent::Kind::Snap) return e.kind == ScriptEvent::Kind::Key && e.typedAhead;
+  }
+  return false;
+}
+
 // Counted time passes only as the script's waits give it, whatever the screen shows.
 void BackendClockShown(bool shown) {
   state.clockShown = shown;
@@ -362,6 +370,9 @@ void BackendBell() {
 }
 void BackendSleep(int milliseconds) {
   state.elapsedMs += milliseconds;
+}
+long BackendMilliseconds() {
+  return state.elapsedMs;
 }
 
 LocalDateTime BackendNow() {

@@ -92,8 +92,7 @@ void WarningBeep() {
   // The speaker's two-tone warning, played twice, is one ring of the terminal bell;
   // the program still waits as long as the tones took.
   constexpr int kWarningMs = 2 * (30 + 50 + 30);
-  Bell();
-  Delay(kWarningMs);
+  Tone(kWarningMs);
 }
 
 void CaptureTextColors() {

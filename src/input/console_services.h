@@ -52,6 +52,7 @@ bool PrinterReady();
 void PrinterFormFeed();
 std::int16_t PrinterErrorCode();
 
+// The warning: one tone of the speaker (Tone), as long as its two tones played twice.
 void WarningBeep();
 
 // Normal colours taken from the current text attribute; SetHighlight swaps them.

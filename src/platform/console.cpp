@@ -11,6 +11,8 @@ struct ConsoleState {
   std::uint8_t attr = 0x07;
   bool breakCheck = true;  // kept because the emulated PC has it: Ctrl+Break is not read
   bool snowCheck = false;  // kept because the emulated PC has it: no retrace to wait for
+  bool toneSounding = false;
+  long toneEnd = 0;  // when the last tone ends, on the backend's clock
 };
 ConsoleState con;
 
@@ -170,6 +172,17 @@ void Delay(int milliseconds) {
 
 void Bell() {
   BackendBell();
+}
+
+void Tone(int milliseconds) {
+  const long now = BackendMilliseconds();
+  if (!con.toneSounding || now >= con.toneEnd) {
+    Bell();
+    con.toneSounding = true;
+    con.toneEnd = now + milliseconds;
+  }
+  if (KeyInputPending()) return;
+  Delay(static_cast<int>(con.toneEnd - now));
 }
 
 void ResetConsole() {

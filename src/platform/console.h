@@ -40,6 +40,12 @@ std::uint8_t ReadConsoleKey();
 
 void Delay(int milliseconds);  // shows the screen, then waits
 void Bell();                   // one ring of the terminal bell
+// The speaker's tone of this length: the bell rings and the program waits while the
+// tone sounds. A tone asked for while one still sounds does not ring again, and while
+// keys are already waiting (a paste) the wait is left out, so that refused keys
+// pasted in a row ring once and cost no time; a key typed after the tone has ended
+// rings again.
+void Tone(int milliseconds);
 
 // Console state back to its start: whole screen, attribute 7, cursor home.
 void ResetConsole();

@@ -31,6 +31,10 @@ bool BiosKeyAvailable(bool wait) {
   return true;
 }
 
+bool KeyInputPending() {
+  return !typeAhead.empty() || pendingScan.has_value() || BackendInputPending();
+}
+
 void SetClockShown(bool shown) {
   BackendClockShown(shown);
 }

@@ -37,6 +37,10 @@ bool BiosKeyAvailable(bool wait = true);
 // whole second, so that the clock changes on the second; otherwise it sleeps until
 // a key, a resize or a signal comes.
 void SetClockShown(bool shown);
+// Whether a key is already there to be read, without waiting or showing the screen:
+// in the type-ahead buffer, the scan code of a key read halfway, or input that has
+// come (a paste, or keys typed faster than the program takes them).
+bool KeyInputPending();
 // Read keystroke (int 16h, 00h): waits for a key and takes it.
 BiosKey BiosReadKey();
 // Shift flags (int 16h, 02h) as they were with the last key read: bit 0 or 1 = Shift.

@@ -345,8 +345,7 @@ void ReportWindowError(std::uint8_t code) {
   FillBlock(kErrorBoxTop, col, kErrorBoxRows, Byte(width), kErrorBoxAttr, kBlank);
   WriteCentred(kErrorBoxTop + 1, 1, ScreenCols(), kKeepAttributes,
                std::string(message) + " Press a key");
-  Bell();
-  Delay(kToneMs);
+  Tone(kToneMs);
   // An extended key reads as 0 and then its scan code, so any key ends the wait.
   while (ReadConsoleKey() == 0) {
   }

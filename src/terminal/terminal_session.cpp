@@ -31,6 +31,13 @@ constexpr std::string_view kOtherKeysOff = "\x1b[>4m";
 constexpr std::string_view kKeyboardQuery = "\x1b[?u";
 constexpr std::string_view kKeyboardPush = "\x1b[>1u";
 constexpr std::string_view kKeyboardPop = "\x1b[<u";
+// Modes the program never uses, which a program run from the shell may have left on:
+// the mouse reports (X10, normal, highlight, button and any motion; the UTF-8, SGR,
+// urxvt and pixel forms), focus events and bracketed paste. Each is reset on its own,
+// for terminals that take one mode per request.
+constexpr std::string_view kForeignModesOff =
+    "\x1b[?9l\x1b[?1000l\x1b[?1001l\x1b[?1002l\x1b[?1003l\x1b[?1005l\x1b[?1006l"
+    "\x1b[?1015l\x1b[?1016l\x1b[?1004l\x1b[?2004l";
 
 // Seconds a request to end may take before the program is ended at once.
 constexpr unsigned kQuitGraceSeconds = 3;
@@ -50,6 +57,7 @@ struct Session {
   bool suspended = false;
   bool utf8 = false;
   bool linuxConsole = false;
+  bool keyboardAsked = false;     // the keyboard query is sent and not yet answered
   bool keyboardAnswered = false;  // the terminal answered the keyboard query
   termios saved{};
 };
@@ -324,6 +332,7 @@ void LeaveProgramModes() {
 
 void EnterProgramModes() {
   reset_prog_mode();
+  WriteRaw(kForeignModesOff);
   terminalOwned = 1;
   AskForKeyReports();  // the flags wait for the screen, which the next present brings
   TakeNewSize();
@@ -385,7 +394,10 @@ bool StartTerminal(std::string& problem) {
   session.keyboardAnswered = false;
   terminalOwned = 1;
   AskForKeyReports();
-  if (!session.linuxConsole) WriteRaw(kKeyboardQuery);  // answered among the keys
+  if (!session.linuxConsole) {
+    WriteRaw(kKeyboardQuery);  // answered among the keys
+    session.keyboardAsked = true;
+  }
   ++starts;
   return true;
 }
@@ -460,7 +472,8 @@ void HandleTerminalEvents() {
 }
 
 void KeyboardQueryAnswered() {
-  if (!session.started) return;
+  if (!session.started || !session.keyboardAsked) return;  // an answer nobody asked for
+  session.keyboardAsked = false;
   session.keyboardAnswered = true;
   PushKeyboardFlags();
 }

@@ -27,7 +27,8 @@ int TerminalStarts();
 int TerminalScreenLosses();
 
 // The terminal in its normal mode for another program, and taken back afterwards
-// (the next present shows the whole screen again).
+// (the next present shows the whole screen again), with the mouse reports, focus
+// events and bracketed paste that the other program may have left on turned off.
 void SuspendTerminal();
 void ResumeTerminal();
 bool TerminalSuspended();
@@ -43,7 +44,9 @@ bool TerminalQuitPending();
 int TerminalQuitSignal();
 
 // The terminal answered the query for its keyboard flags: it can report every key, and
-// is asked to (the flags are taken back whenever the terminal is given back).
+// is asked to (the flags are taken back whenever the terminal is given back). Taken
+// once, while the query waits for its answer; the same answer at any other time is
+// one nobody asked for, and changes nothing.
 void KeyboardQueryAnswered();
 
 bool TerminalIsUtf8();

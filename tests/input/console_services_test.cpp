@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "harness/harness.h"
 #include "headless/headless.h"
 #include "input/console_services.h"
 #include "platform/console.h"
@@ -117,6 +120,24 @@ TEST(ConsoleServicesTest, WarningBeepRingsOnceAndTakesItsTime) {
   WarningBeep();
   EXPECT_EQ(HeadlessBellCount(), 1);
   EXPECT_EQ(HeadlessElapsedMs(), 220);
+}
+
+TEST(ConsoleServicesTest, LettersPastedIntoALoanFieldComeBackAtOnce) {
+  // The counted time of opening and leaving the loan form, then the same with 200
+  // letters pasted into its first field: one beep, and one tone's wait, not 200.
+  ProgramRun plain;
+  plain.Run("{Enter}{Esc}");
+  const long formMs = HeadlessElapsedMs();
+  std::string paste;
+  for (int i = 0; i < 200; ++i) {
+    paste += "{Ahead}q";
+  }
+  ProgramRun pasted;
+  pasted.Run("{Enter}" + paste + "{Esc}");
+  EXPECT_TRUE(OnMainMenu(pasted.Screen(), 5));
+  EXPECT_TRUE(pasted.ScriptUsed());
+  EXPECT_EQ(pasted.Bells(), 1);
+  EXPECT_EQ(HeadlessElapsedMs() - formMs, 220);
 }
 
 }  // namespace
