@@ -6,7 +6,7 @@
 #include <cstdint>
 
 struct HalvingSearch {
-  double start;      // the first rate tried
+  double start;  // the first rate tried
   double firstStep;
   double tolerance;  // the search ends once the step is this small,
   double highest;    // or the rate above this,
