@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cashflow/cashflow_form.h"
+#include "cashflow/cashflow_state.h"
 #include "finance/cashflow_results.h"
 #include "forms/form_services.h"
 #include "input/console_services.h"

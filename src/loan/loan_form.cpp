@@ -11,12 +11,16 @@
 #include "forms/shared_state.h"
 #include "input/console_services.h"
 #include "input/number_field.h"
+#include "loan/loan_report.h"
 #include "loan/loan_results.h"
 #include "loan/loan_state.h"
 #include "loan/loan_texts.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "screen/color_setup.h"
 #include "screen/message_box.h"
+#include "screen/window_ids.h"
+#include "screen/windows.h"
 
 namespace {
 
@@ -174,6 +178,20 @@ void ActOnKey() {
   }
 }
 
+// Opens the loan window with its frame texts, key line and labels. False when the
+// window manager could not open it (it has said why).
+bool BuildLoanWindow() {
+  const std::uint8_t attr = ColorSettings().TextAttribute;
+  SetNextWindowModes(ModeExplode);
+  if (!OpenWindow(1, 1, 14, 80, attr, attr, kSingleLineStyle, WindowId::Loan)) return false;
+  SetCalculatorWindowBuilt(FormWindow::Loan, true);
+  WriteWindowTitle(kTopLine, kCentred, " Loan Amortization Calculations ");
+  WriteFormKeys(12);
+  GotoXY(1, 1);
+  DrawLoanLabels();
+  return true;
+}
+
 }  // namespace
 
 void DrawLoanLabels() {
@@ -192,4 +210,22 @@ void RunLoanForm() {
     RunLineEditor();
     if (form.LastKeyExtended || form.LastKey == Char::Enter || form.LastKey == '=') ActOnKey();
   } while (!form.QuitRequested);
+}
+
+void InitLoanCalculator() {
+  Loan() = LoanTerms{};
+  LoanFormState() = LoanForm{};
+  Schedule() = ScheduleState{};
+  InitLoanReport();
+}
+
+void RunLoanCalculator() {
+  LoanFormState().QuitRequested = false;
+  if (CalculatorWindowBuilt(FormWindow::Loan)) {
+    RaiseWindow(WindowId::Loan);
+  } else if (!BuildLoanWindow()) {
+    return;
+  }
+  RunLoanForm();
+  HideWindow();
 }

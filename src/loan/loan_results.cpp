@@ -9,7 +9,6 @@
 #include "finance/loan_terms.h"
 #include "forms/form_services.h"
 #include "input/console_services.h"
-#include "loan/loan_form.h"
 #include "loan/loan_state.h"
 #include "loan/schedule.h"
 #include "platform/console.h"

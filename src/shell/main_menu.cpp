@@ -3,14 +3,14 @@
 #include <array>
 #include <string_view>
 
-#include "cashflow/cashflow_calculators.h"
+#include "cashflow/cashflow_form.h"
 #include "desktools/desk_tools.h"
 #include "forms/shared_state.h"
 #include "input/console_services.h"
-#include "loan/loan_calculator.h"
+#include "loan/loan_form.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "savings/savings_calculators.h"
+#include "savings/savings_form.h"
 #include "screen/color_setup.h"
 #include "screen/message_box.h"
 #include "screen/window_ids.h"
