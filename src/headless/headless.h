@@ -11,7 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/heap.h"
-#include "platform/keyboard.h"
+#include "platform/key_codes.h"
 #include "platform/printer.h"
 
 struct HeadlessOptions {
