@@ -32,25 +32,26 @@ bool IsNpv(CashFlowScreen screen) {
   return screen == CashFlowScreen::NetPresentValue;
 }
 
-FormDesk DeskOf(CashFlowScreen screen) {
-  FormDesk desk;
-  desk.calendarLeft = 15;
-  desk.calendarTop = 2;
-  desk.calculatorLeft = 15;
-  desk.calculatorTop = 11;
-  desk.helpTop = 1;
-  desk.helpLeft = 1;
-  desk.helpCols = 80;
-  if (IsNpv(screen)) {
-    desk.help = &NpvHelpText;
-    desk.helpRows = 23;
-    desk.helpLines = 22;
-  } else {
-    desk.help = &IrrHelpText;
-    desk.helpRows = 25;
-    desk.helpLines = 24;
-  }
-  return desk;
+// Each screen's help box covers the rows its text takes.
+const FormDesk kNpvDesk = {
+    .calendarLeft = 15,
+    .calendarTop = 2,
+    .calculatorLeft = 15,
+    .calculatorTop = 11,
+    .help = &NpvHelpText,
+    .helpPlace = {.top = 1, .left = 1, .rows = 23, .cols = 80, .lineCount = 22},
+};
+const FormDesk kIrrDesk = {
+    .calendarLeft = 15,
+    .calendarTop = 2,
+    .calculatorLeft = 15,
+    .calculatorTop = 11,
+    .help = &IrrHelpText,
+    .helpPlace = {.top = 1, .left = 1, .rows = 25, .cols = 80, .lineCount = 24},
+};
+
+const FormDesk& DeskOf(CashFlowScreen screen) {
+  return IsNpv(screen) ? kNpvDesk : kIrrDesk;
 }
 
 double& RateOf(CashFlowScreen screen, CashFlowForm& form) {

@@ -27,7 +27,17 @@ namespace {
 constexpr int kEditableLines = kStartYearLine;
 
 // The loan form's calendar, calculator and help box.
-const FormDesk kLoanDesk = {15, 2, 15, 11, &LoanHelpText, 2, 2, 22, 78, 20};
+const FormDesk kLoanDesk = {
+    .calendarLeft = 15,
+    .calendarTop = 2,
+    .calculatorLeft = 15,
+    .calculatorTop = 11,
+    .help = &LoanHelpText,
+    .helpPlace = {.top = 2, .left = 2, .rows = 22, .cols = 78, .lineCount = 20},
+};
+
+// The box of a term above the limit.
+constexpr BoxPlace kTermLimitPlace = {.top = 10, .left = 20, .rows = 7, .cols = 40, .lineCount = 6};
 
 // The number lines are edited at the current line through the form's shared key
 // variables.
@@ -51,7 +61,7 @@ void EditTermLine() {
   for (;;) {
     EditWholeLine(Loan().Term);
     if (LoanFormState().QuitRequested || !TermTooLong(Loan())) return;
-    ShowMessageBox(TermLimitText, 10, 20, 7, 40, 6, true);
+    ShowMessageBox(TermLimitText, kTermLimitPlace, true);
   }
 }
 

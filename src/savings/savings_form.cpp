@@ -172,8 +172,7 @@ void ActOnKey(const SavingsWindow& window, SavingsForm& form) {
   } else if (key.Key == Char::Enter || key.Key == Scan::Down) {
     form.CurrentLine = static_cast<std::int16_t>(form.CurrentLine == 6 ? 1 : form.CurrentLine + 1);
   } else {
-    FormDesk desk;
-    desk.help = &window.help;
+    const FormDesk desk = {.help = &window.help};
     AnswerDeskKey(desk, key, CalendarDate(form, {StartMonth(), StartYear()}));
   }
 }

@@ -10,16 +10,9 @@
 
 namespace {
 
-struct BoxPlace {
-  std::uint8_t top, left, rows, cols;
-  std::int16_t lastLine;
-};
-constexpr BoxPlace kFillInPlace = {9, 15, 14, 40, 13};
-constexpr BoxPlace kResultPlace = {9, 15, 5, 35, 4};
-
-void ShowBox(const TextBlock& box, const BoxPlace& place) {
-  ShowMessageBox(box, place.top, place.left, place.rows, place.cols, place.lastLine, true);
-}
+// The "fill in" boxes, and the boxes of a term or a rate out of bounds.
+constexpr BoxPlace kFillInPlace = {.top = 9, .left = 15, .rows = 14, .cols = 40, .lineCount = 13};
+constexpr BoxPlace kResultPlace = {.top = 9, .left = 15, .rows = 5, .cols = 35, .lineCount = 4};
 
 // The computed amount blinks away: " OVERFLOW" in its place (its value is already 0)
 // and the cursor on the next line, so the word stays until the user comes back.
@@ -41,7 +34,7 @@ void SolveCurrentLine(const SavingsVariant& variant, SavingsForm& form) {
   if (outcome == SavingsOutcome::Overflow) {
     ShowOverflow(form, line);
   } else if (outcome != SavingsOutcome::Solved) {
-    ShowBox(SavingsOutcomeBox(variant, outcome, line),
-            outcome == SavingsOutcome::InputsRefused ? kFillInPlace : kResultPlace);
+    ShowMessageBox(SavingsOutcomeBox(variant, outcome, line),
+                   outcome == SavingsOutcome::InputsRefused ? kFillInPlace : kResultPlace, true);
   }
 }

@@ -44,6 +44,9 @@ constexpr std::string_view kKeyLine =
     "     F1         F2           F3         F5       F6     F10     Shift Esc";
 
 // F5: what the six calculators are for. The bullet is character 175.
+// The main help box covers the whole screen.
+constexpr BoxPlace kMainHelpPlace = {.top = 1, .left = 1, .rows = 25, .cols = 80, .lineCount = 24};
+
 const TextBlock MainHelpText = {
     " Zentavo II by Orvane ",
     " Press Any Key To Continue ",
@@ -162,7 +165,7 @@ void RunMainMenu() {
         ShowCalculator(17, 4);
         break;
       case Scan::F5:
-        ShowMessageBox(MainHelpText, 1, 1, 25, 80, 24, false);
+        ShowMessageBox(MainHelpText, kMainHelpPlace, false);
         break;
       case Scan::F6:
         RunDosShell();
