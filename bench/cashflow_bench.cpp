@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "cashflow/cashflow_math.h"
+#include "finance/cashflow_math.h"
 
 namespace {
 

@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-#include "loan/loan_math.h"
-#include "loan/loan_state.h"
+#include "finance/loan_math.h"
 
 namespace {
 
@@ -83,7 +82,7 @@ void BM_SearchRateNegative(benchmark::State& state) {
 BENCHMARK(BM_SearchRateNegative);
 
 void BM_ComputeSchedule360(benchmark::State& state) {
-  ScheduleState schedule;
+  PaymentTable schedule;
   schedule.Count = 360;
   schedule.MonthlyRate = 10.0 / 1200;
   schedule.RegularPayment = 877.57;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "savings/savings_math.h"
+#include "finance/savings_math.h"
 
 namespace {
 

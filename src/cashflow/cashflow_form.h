@@ -1,54 +1,14 @@
-// The values the net-present-value and internal-rate-of-return screens share, and
-// the rules of their fields.
+// The net present value and internal rate of return calculators: their screens, the
+// key loop over the nineteen rows and the editor of their fields.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <string_view>
 
-#include "input/number_field.h"
-
-inline constexpr std::int32_t kMaxCashFlows = 15;
-inline constexpr std::int16_t kCashFlowRows = 19;
-
-// The rows of the two screens: the term, the rate, the investment, the result, and the
-// flows from row 5.
-inline constexpr std::int16_t kTermRow = 1;
-inline constexpr std::int16_t kRateRow = 2;
-inline constexpr std::int16_t kInvestmentRow = 3;
-inline constexpr std::int16_t kResultRow = 4;
-inline constexpr std::int16_t kFirstFlowRow = 5;
-
-enum class CashFlowScreen : std::uint8_t { NetPresentValue, InternalRateOfReturn };
-
-// The label of a row (1..19) on the screen, up to its colon.
-std::string_view CashFlowRowLabel(CashFlowScreen Screen, std::int16_t Row);
-
-// The entry of Flows a row shows: the investment on row 3, flow k on row k + 4.
-std::size_t FlowIndex(std::int16_t Row);
-
-struct CashFlowForm {
-  std::int32_t Term = 0;           // cash flows used, 0..15
-  double DiscountRate = 0;         // NPV, in percent
-  double EstimatedRate = 0;        // IRR search start, in percent
-  std::array<double, 21> Flows{};  // [0] the investment, [1..15] the flows; 16..20 unused
-  std::int16_t CurrentRow = 1;     // 1..19, kept between visits of both screens
-  std::uint8_t LastKey = ' ';      // the key that ended the last field (a scan code when extended)
-  bool LastKeyExtended = false;
-  bool LeaveForm = false;  // a field was left with Esc
-};
-
-CashFlowForm& CashFlowFormState();
-
-// The cash-flow fields' editor is the number field editor under these rules: the
-// form-field rules with "-" accepted once in a real field and the text right-aligned
-// to end in column MaxLen.
-NumberFieldRules CashFlowFieldRules(bool IsReal, bool WithCommas, int MaxLen);
-
-// The field rules of a row: the term (two digits), the rate (five characters, no
-// commas), an amount (fifteen, with commas); row 4 has no field.
-NumberFieldRules CashFlowRowRules(std::int16_t Row);
+// The values both screens share at their start values.
+void InitCashFlows();
+// Each builds its screen, runs the key loop until Esc in a field and closes it.
+void RunNetPresentValue();
+void RunInternalRateOfReturn();
 
 // EditNumberField under CashFlowFieldRules, with the same parameters. The form's rows
 // call the real and whole-number editors under those rules directly.

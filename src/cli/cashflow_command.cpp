@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "cashflow/cashflow_form.h"
-#include "cashflow/cashflow_results.h"
 #include "cli/commands.h"
+#include "finance/cashflow_results.h"
+#include "finance/cashflow_terms.h"
+#include "input/number_field.h"
 
 const std::string_view kCashFlowUsage =
     "  zentavo npv --rate R [--investment V] FLOW...\n"
@@ -25,69 +26,69 @@ constexpr std::array<CommandOption, 3> kIrrOptions = {
 
 }  // namespace
 
-void RunCashFlowCommand(CommandRun& Run, std::span<const std::string_view> Args) {
-  const bool npv = Run.Name == "npv";
+void RunCashFlowCommand(CommandRun& run, std::span<const std::string_view> args) {
+  const bool npv = run.Name == "npv";
   const CashFlowScreen screen =
       npv ? CashFlowScreen::NetPresentValue : CashFlowScreen::InternalRateOfReturn;
   const std::string_view rateName = npv ? "rate" : "estimate";
   GivenArgs given;
-  if (!ReadFormArgs(Run, Args, npv ? kNpvOptions : kIrrOptions, true, kCashFlowUsage, given)) {
+  if (!ReadFormArgs(run, args, npv ? kNpvOptions : kIrrOptions, true, kCashFlowUsage, given)) {
     return;
   }
   const auto rate = OptionValue(given, rateName);
   if (!rate) {
-    UsageError(Run, "'--" + std::string(rateName) + "' is missing");
+    UsageError(run, "'--" + std::string(rateName) + "' is missing");
     return;
   }
   if (given.Words.size() > static_cast<std::size_t>(kMaxCashFlows)) {
-    UsageError(Run, std::to_string(given.Words.size()) + " flows: the form takes " +
+    UsageError(run, std::to_string(given.Words.size()) + " flows: the form takes " +
                         std::to_string(kMaxCashFlows) + " at most");
     return;
   }
 
   // Each row typed and left shows its text. The investment's row is passed on the way
   // to the flows, so untyped it shows its empty field.
-  CashFlowForm form;
+  CashFlowValues values;
   std::array<TextLine, kCashFlowRows + 1> texts;
   TypedNumber read;
   const std::string count = std::to_string(given.Words.size());
-  if (!ReadFieldValue(Run, "the count of flows", count, CashFlowRowRules(kTermRow), false, read)) {
+  if (!ReadFieldValue(run, "the count of flows", count, CashFlowRowRules(kTermRow), false, read)) {
     return;
   }
-  form.Term = read.LongValue;
+  values.Term = read.LongValue;
   texts[kTermRow] = read.Text;
-  if (!ReadFieldValue(Run, "--" + std::string(rateName), *rate, CashFlowRowRules(kRateRow), true,
+  if (!ReadFieldValue(run, "--" + std::string(rateName), *rate, CashFlowRowRules(kRateRow), true,
                       read)) {
     return;
   }
-  (npv ? form.DiscountRate : form.EstimatedRate) = read.RealValue;
+  (npv ? values.DiscountRate : values.EstimatedRate) = read.RealValue;
   texts[kRateRow] = read.Text;
   if (const auto investment = OptionValue(given, "investment")) {
-    if (!ReadFieldValue(Run, "--investment", *investment, CashFlowRowRules(kInvestmentRow), true,
+    if (!ReadFieldValue(run, "--investment", *investment, CashFlowRowRules(kInvestmentRow), true,
                         read)) {
       return;
     }
-    form.Flows[FlowIndex(kInvestmentRow)] = read.RealValue;
+    values.Flows[FlowIndex(kInvestmentRow)] = read.RealValue;
     texts[kInvestmentRow] = read.Text;
   }
   for (std::size_t k = 1; k <= given.Words.size(); ++k) {
     const auto row = static_cast<std::int16_t>(kFirstFlowRow + k - 1);
-    if (!ReadFieldValue(Run, "flow " + std::to_string(k), given.Words[k - 1], CashFlowRowRules(row),
+    if (!ReadFieldValue(run, "flow " + std::to_string(k), given.Words[k - 1], CashFlowRowRules(row),
                         true, read)) {
       return;
     }
-    form.Flows[FlowIndex(row)] = read.RealValue;
+    values.Flows[FlowIndex(row)] = read.RealValue;
     texts[static_cast<std::size_t>(row)] = read.Text;
   }
 
-  const CashFlowResult result = CashFlowResultOf(screen, form);
+  const CashFlowResult result = CashFlowResultOf(screen, values);
   if (!result.Box.empty()) {
-    BoxError(Run, result.Box);
+    BoxError(run, result.Box);
     return;
   }
   texts[kResultRow] = result.Text;
-  const auto lastRow = static_cast<std::int16_t>(kFirstFlowRow + form.Term - 1);
+  const auto lastRow = static_cast<std::int16_t>(kFirstFlowRow + values.Term - 1);
   for (std::int16_t row = kTermRow; row <= lastRow; ++row) {
-    WriteFormLine(Run, CashFlowRowLabel(screen, row), texts[static_cast<std::size_t>(row)]);
+    WriteFormLine(run, CashFlowRowLabel(screen, row), texts[static_cast<std::size_t>(row)]);
   }
 }

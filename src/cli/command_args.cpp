@@ -46,17 +46,17 @@ std::string TakenCharacters(const NumberFieldRules& rules) {
 
 // The arguments against the options; false, with the usage error written, for an
 // unknown option, one without its value or given twice, or words where none are taken.
-bool ReadArgs(CommandRun& Run, std::span<const std::string_view> Args,
-              std::span<const CommandOption> Known, bool TakesWords, GivenArgs& Given) {
+bool ReadArgs(CommandRun& run, std::span<const std::string_view> args,
+              std::span<const CommandOption> known, bool takesWords, GivenArgs& given) {
   bool optionsEnded = false;
-  for (std::size_t i = 0; i < Args.size(); ++i) {
-    const std::string_view arg = Args[i];
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
     if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-" || LooksLikeNumber(arg)) {
-      if (!TakesWords) {
-        UsageError(Run, "unexpected argument " + Quoted(arg));
+      if (!takesWords) {
+        UsageError(run, "unexpected argument " + Quoted(arg));
         return false;
       }
-      Given.Words.push_back(arg);
+      given.Words.push_back(arg);
       continue;
     }
     if (arg == "--") {
@@ -64,7 +64,7 @@ bool ReadArgs(CommandRun& Run, std::span<const std::string_view> Args,
       continue;
     }
     if (arg.size() < 3 || arg[1] != '-') {
-      UsageError(Run, "unknown option " + Quoted(arg));
+      UsageError(run, "unknown option " + Quoted(arg));
       return false;
     }
     std::string_view name = arg.substr(2);
@@ -73,137 +73,137 @@ bool ReadArgs(CommandRun& Run, std::span<const std::string_view> Args,
       value = name.substr(equals + 1);
       name = name.substr(0, equals);
     }
-    const CommandOption* taken = FindOption(Known, name);
+    const CommandOption* taken = FindOption(known, name);
     if (taken == nullptr) {
-      UsageError(Run, "unknown option " + Quoted("--" + std::string(name)));
+      UsageError(run, "unknown option " + Quoted("--" + std::string(name)));
       return false;
     }
     const std::string option = "--" + std::string(name);
-    if (HasOption(Given, name)) {
-      UsageError(Run, Quoted(option) + " is given twice");
+    if (HasOption(given, name)) {
+      UsageError(run, Quoted(option) + " is given twice");
       return false;
     }
     if (!taken->TakesValue) {
       if (value) {
-        UsageError(Run, Quoted(option) + " takes no value");
+        UsageError(run, Quoted(option) + " takes no value");
         return false;
       }
-      Given.Options.emplace_back(name, std::string_view{});
+      given.Options.emplace_back(name, std::string_view{});
       continue;
     }
     if (!value) {
-      if (i + 1 >= Args.size()) {
-        UsageError(Run, Quoted(option) + " needs a value");
+      if (i + 1 >= args.size()) {
+        UsageError(run, Quoted(option) + " needs a value");
         return false;
       }
-      value = Args[++i];
+      value = args[++i];
     }
     if (value->empty()) {
-      UsageError(Run, Quoted(option) + " needs a value");
+      UsageError(run, Quoted(option) + " needs a value");
       return false;
     }
-    Given.Options.emplace_back(name, *value);
+    given.Options.emplace_back(name, *value);
   }
   return true;
 }
 
 }  // namespace
 
-bool ReadFormArgs(CommandRun& Run, std::span<const std::string_view> Args,
-                  std::span<const CommandOption> Known, bool TakesWords, std::string_view Usage,
-                  GivenArgs& Given) {
-  if (!ReadArgs(Run, Args, Known, TakesWords, Given)) return false;
-  if (HasOption(Given, "help")) {
-    Run.Output.Out = "Usage:\n" + std::string(Usage);
+bool ReadFormArgs(CommandRun& run, std::span<const std::string_view> args,
+                  std::span<const CommandOption> known, bool takesWords, std::string_view usage,
+                  GivenArgs& given) {
+  if (!ReadArgs(run, args, known, takesWords, given)) return false;
+  if (HasOption(given, "help")) {
+    run.Output.Out = "Usage:\n" + std::string(usage);
     return false;
   }
-  if (HasOption(Given, "months") && HasOption(Given, "years")) {
-    UsageError(Run, "give --months or --years, not both");
+  if (HasOption(given, "months") && HasOption(given, "years")) {
+    UsageError(run, "give --months or --years, not both");
     return false;
   }
   return true;
 }
 
-bool OneOfFourMissing(CommandRun& Run, std::string_view FourNames,
-                      std::span<const std::string_view> Missing) {
-  if (Missing.size() == 1) return true;
-  const std::string three = "give three of " + std::string(FourNames);
-  UsageError(Run, Missing.empty() ? three + ", not all four: the fourth is solved"
-                                  : three + ": " + NameList(Missing) + " are missing");
+bool OneOfFourMissing(CommandRun& run, std::string_view fourNames,
+                      std::span<const std::string_view> missing) {
+  if (missing.size() == 1) return true;
+  const std::string three = "give three of " + std::string(fourNames);
+  UsageError(run, missing.empty() ? three + ", not all four: the fourth is solved"
+                                  : three + ": " + NameList(missing) + " are missing");
   return false;
 }
 
-bool HasOption(const GivenArgs& Given, std::string_view Name) {
-  return OptionValue(Given, Name).has_value();
+bool HasOption(const GivenArgs& given, std::string_view name) {
+  return OptionValue(given, name).has_value();
 }
 
-std::optional<std::string_view> OptionValue(const GivenArgs& Given, std::string_view Name) {
-  for (const auto& [name, value] : Given.Options) {
-    if (name == Name) return value;
+std::optional<std::string_view> OptionValue(const GivenArgs& given, std::string_view name) {
+  for (const auto& [optionName, value] : given.Options) {
+    if (optionName == name) return value;
   }
   return std::nullopt;
 }
 
-std::string_view TermOption(const GivenArgs& Given) {
-  return HasOption(Given, "years") ? "years" : "months";
+std::string_view TermOption(const GivenArgs& given) {
+  return HasOption(given, "years") ? "years" : "months";
 }
 
-void UsageError(CommandRun& Run, std::string_view Problem) {
-  Run.Output.ExitCode = 2;
-  Run.Output.Out.clear();
-  Run.Output.Err += "zentavo " + std::string(Run.Name) + ": " + std::string(Problem) +
-                    "; try 'zentavo " + std::string(Run.Name) + " --help'\n";
+void UsageError(CommandRun& run, std::string_view problem) {
+  run.Output.ExitCode = 2;
+  run.Output.Out.clear();
+  run.Output.Err += "zentavo " + std::string(run.Name) + ": " + std::string(problem) +
+                    "; try 'zentavo " + std::string(run.Name) + " --help'\n";
 }
 
-void BoxError(CommandRun& Run, const TextBlock& Box) {
+void BoxError(CommandRun& run, const TextBlock& box) {
   std::string words;
   // Lines 1 and 2 are the frame's titles; the body follows.
-  for (std::size_t i = 2; i < Box.size(); ++i) {
-    const std::string_view line = TrimBlanks(Box[i]);
+  for (std::size_t i = 2; i < box.size(); ++i) {
+    const std::string_view line = TrimBlanks(box[i]);
     if (line.empty()) continue;
     if (!words.empty()) words += ' ';
     words += line;
   }
-  Run.Output.ExitCode = 1;
-  Run.Output.Out.clear();
-  Run.Output.Err += "zentavo " + std::string(Run.Name) + ": " + words + "\n";
+  run.Output.ExitCode = 1;
+  run.Output.Out.clear();
+  run.Output.Err += "zentavo " + std::string(run.Name) + ": " + words + "\n";
 }
 
-bool ReadFieldValue(CommandRun& Run, std::string_view What, std::string_view Typed,
-                    const NumberFieldRules& Rules, bool IsReal, TypedNumber& Read) {
-  Read = ReadTypedNumber(Rules, IsReal, Typed);
-  const std::string value = std::string(What) + " " + Quoted(Typed) + ": ";
-  switch (Read.Taken) {
+bool ReadFieldValue(CommandRun& run, std::string_view what, std::string_view typed,
+                    const NumberFieldRules& rules, bool isReal, TypedNumber& read) {
+  read = ReadTypedNumber(rules, isReal, typed);
+  const std::string value = std::string(what) + " " + Quoted(typed) + ": ";
+  switch (read.Taken) {
     case CharacterTaken::Typed:
       return true;
     case CharacterTaken::NotAccepted:
-      UsageError(Run, value + "the field takes " + TakenCharacters(Rules) + ", not " +
-                          RefusedCharacter(Typed, Read.RefusedAt));
+      UsageError(run, value + "the field takes " + TakenCharacters(rules) + ", not " +
+                          RefusedCharacter(typed, read.RefusedAt));
       return false;
     case CharacterTaken::Repeated:
-      UsageError(Run, value + "the field takes one " + Quoted(Typed.substr(Read.RefusedAt, 1)));
+      UsageError(run, value + "the field takes one " + Quoted(typed.substr(read.RefusedAt, 1)));
       return false;
     case CharacterTaken::Full:
-      UsageError(Run, value + "longer than the field's " + std::to_string(Rules.typeLimit) +
-                          " characters" + (Rules.commas ? ", its commas counted" : ""));
+      UsageError(run, value + "longer than the field's " + std::to_string(rules.typeLimit) +
+                          " characters" + (rules.commas ? ", its commas counted" : ""));
       return false;
   }
   return false;
 }
 
-std::string_view LabelName(std::string_view Label) {
-  return TrimBlanks(Label.substr(0, Label.find(':')));
+std::string_view LabelName(std::string_view label) {
+  return TrimBlanks(label.substr(0, label.find(':')));
 }
 
-void WriteFormLine(CommandRun& Run, std::string_view Label, std::string_view Text) {
-  Run.Output.Out += std::string(LabelName(Label)) + ": " + std::string(TrimBlanks(Text)) + "\n";
+void WriteFormLine(CommandRun& run, std::string_view label, std::string_view text) {
+  run.Output.Out += std::string(LabelName(label)) + ": " + std::string(TrimBlanks(text)) + "\n";
 }
 
-std::string NameList(std::span<const std::string_view> Names) {
+std::string NameList(std::span<const std::string_view> names) {
   std::string list;
-  for (std::size_t i = 0; i < Names.size(); ++i) {
-    if (i > 0) list += i + 1 == Names.size() ? " and " : ", ";
-    list += Names[i];
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? " and " : ", ";
+    list += names[i];
   }
   return list;
 }

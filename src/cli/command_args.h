@@ -9,10 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/subcommands.h"
+#include "cli/command_output.h"
 #include "input/number_field.h"
 #include "input/text_line.h"
-#include "screen/message_box.h"
 
 // An option of a subcommand: --Name VALUE (or --Name=VALUE), or a flag.
 struct CommandOption {
@@ -36,37 +35,37 @@ struct CommandRun {
 // and --months with --years; true when the subcommand goes on. The usage error is
 // written for an unknown option, one without its value or given twice, words where
 // none are taken, or both --months and --years.
-bool ReadFormArgs(CommandRun& Run, std::span<const std::string_view> Args,
-                  std::span<const CommandOption> Known, bool TakesWords, std::string_view Usage,
-                  GivenArgs& Given);
+bool ReadFormArgs(CommandRun& run, std::span<const std::string_view> args,
+                  std::span<const CommandOption> known, bool takesWords, std::string_view usage,
+                  GivenArgs& given);
 
 // True when exactly one of the four values of a form is missing, the one solved;
-// otherwise the usage error names the four (FourNames) and what is missing.
-bool OneOfFourMissing(CommandRun& Run, std::string_view FourNames,
-                      std::span<const std::string_view> Missing);
+// otherwise the usage error names the four (fourNames) and what is missing.
+bool OneOfFourMissing(CommandRun& run, std::string_view fourNames,
+                      std::span<const std::string_view> missing);
 
-bool HasOption(const GivenArgs& Given, std::string_view Name);
-std::optional<std::string_view> OptionValue(const GivenArgs& Given, std::string_view Name);
+bool HasOption(const GivenArgs& given, std::string_view name);
+std::optional<std::string_view> OptionValue(const GivenArgs& given, std::string_view name);
 // The option that gives a form's term, without its dashes: "years" when given, else
 // "months".
-std::string_view TermOption(const GivenArgs& Given);
+std::string_view TermOption(const GivenArgs& given);
 
 // Exit 2: one line naming the problem, then where to look.
-void UsageError(CommandRun& Run, std::string_view Problem);
+void UsageError(CommandRun& run, std::string_view problem);
 // Exit 1: the words of the box the form would show, on one line.
-void BoxError(CommandRun& Run, const TextBlock& Box);
+void BoxError(CommandRun& run, const TextBlock& box);
 
-// The text What (an option's value, or a word) typed into a field under Rules and the
+// The text what (an option's value, or a word) typed into a field under rules and the
 // field left; false, with the usage error written, when the field would refuse one of
 // its characters.
-bool ReadFieldValue(CommandRun& Run, std::string_view What, std::string_view Typed,
-                    const NumberFieldRules& Rules, bool IsReal, TypedNumber& Read);
+bool ReadFieldValue(CommandRun& run, std::string_view what, std::string_view typed,
+                    const NumberFieldRules& rules, bool isReal, TypedNumber& read);
 
 // A form line's label up to its colon, without the blanks around it.
-std::string_view LabelName(std::string_view Label);
+std::string_view LabelName(std::string_view label);
 // "Label: text", the label's name and the text without the blanks around it, and a
 // line end.
-void WriteFormLine(CommandRun& Run, std::string_view Label, std::string_view Text);
+void WriteFormLine(CommandRun& run, std::string_view label, std::string_view text);
 
 // "--a, --b and --c".
-std::string NameList(std::span<const std::string_view> Names);
+std::string NameList(std::span<const std::string_view> names);

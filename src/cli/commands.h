@@ -6,11 +6,11 @@
 
 #include "cli/command_args.h"
 
-void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args);
+void RunLoanCommand(CommandRun& run, std::span<const std::string_view> args);
 // investment, annuity and withdrawal
-void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args);
+void RunSavingsCommand(CommandRun& run, std::span<const std::string_view> args);
 // npv and irr
-void RunCashFlowCommand(CommandRun& Run, std::span<const std::string_view> Args);
+void RunCashFlowCommand(CommandRun& run, std::span<const std::string_view> args);
 
 // Each subcommand's usage lines, as zentavo --help and zentavo NAME --help show them.
 extern const std::string_view kLoanUsage;

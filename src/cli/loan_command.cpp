@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "forms/shared_state.h"
+#include "finance/loan_report.h"
+#include "finance/loan_results.h"
+#include "finance/loan_terms.h"
+#include "finance/loan_texts.h"
+#include "finance/month_year.h"
+#include "input/number_field.h"
 #include "input/text_editor.h"
-#include "loan/loan_form.h"
-#include "loan/loan_report_dialogs.h"
-#include "loan/loan_report_text.h"
-#include "loan/loan_results.h"
-#include "loan/loan_state.h"
-#include "loan/loan_texts.h"
-#include "loan/schedule_pages.h"
+#include "platform/dos.h"
 #include "platform/text_output.h"
 
 const std::string_view kLoanUsage =
@@ -88,12 +87,13 @@ bool ReadLine(CommandRun& run, const GivenArgs& given, int line, LoanTerms& term
 
 // --start M/YYYY on lines 6 and 7, the month corrected as line 6 corrects it; without
 // it the month after today, as the program starts.
-bool ReadStart(CommandRun& run, const GivenArgs& given, LineTexts& texts) {
+bool ReadStart(CommandRun& run, const GivenArgs& given, MonthYear& first, LineTexts& texts) {
   const auto start = OptionValue(given, "start");
   if (!start) {
-    SetStartMonthFromToday();
-    texts[kStartMonthLine] = std::to_string(StartMonth());
-    texts[kStartYearLine] = std::to_string(StartYear());
+    const DosDate today = GetDate();
+    first = MonthsAfter(today.month, today.year, 1);
+    texts[kStartMonthLine] = std::to_string(first.month);
+    texts[kStartYearLine] = std::to_string(first.year);
     return true;
   }
   const std::size_t slash = start->find('/');
@@ -110,8 +110,7 @@ bool ReadStart(CommandRun& run, const GivenArgs& given, LineTexts& texts) {
     return false;
   }
   const std::int32_t corrected = CorrectedStartMonth(month.LongValue);
-  SetStartMonth(corrected);
-  SetStartYear(year.LongValue);
+  first = {corrected, year.LongValue};
   texts[kStartMonthLine] = corrected == month.LongValue ? month.Text : std::to_string(corrected);
   texts[kStartYearLine] = year.Text;
   return true;
@@ -137,14 +136,10 @@ bool ReadName(CommandRun& run, const GivenArgs& given, std::string_view option, 
   return true;
 }
 
-// The report of every page, as the report file holds it (Dos) or with plain line ends.
-void WriteSchedule(CommandRun& run, const LoanTerms& terms, bool printNames, bool dos) {
-  PrepareSchedule(terms.PresentValue, terms.PaymentAmount, terms.InterestRate,
-                  static_cast<std::int16_t>(terms.Term));
-  ScheduleState& s = Schedule();
-  s.SavedStartMonth = static_cast<std::int16_t>(StartMonth());
-  s.SavedStartYear = static_cast<std::int16_t>(StartYear());
-  for (TextLine line : WholeReportLines(printNames)) {
+// The report of every page, as the report file holds it (dos) or with plain line ends.
+void WriteSchedule(CommandRun& run, const LoanTerms& terms, MonthYear start,
+                   const ReportNames* names, bool dos) {
+  for (TextLine line : ReportLines(terms, start, names)) {
     if (dos) {
       run.Output.Out += line;
       run.Output.Out += kOutputLineEnd;
@@ -157,9 +152,9 @@ void WriteSchedule(CommandRun& run, const LoanTerms& terms, bool printNames, boo
 
 }  // namespace
 
-void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args) {
+void RunLoanCommand(CommandRun& run, std::span<const std::string_view> args) {
   GivenArgs given;
-  if (!ReadFormArgs(Run, Args, kLoanOptions, false, kLoanUsage, given)) return;
+  if (!ReadFormArgs(run, args, kLoanOptions, false, kLoanUsage, given)) return;
   std::vector<std::string_view> missing;
   int unknownLine = 0;
   for (const LoanValue& value : kLoanValues) {
@@ -168,14 +163,14 @@ void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args) {
       unknownLine = value.line;
     }
   }
-  if (!OneOfFourMissing(Run, "--present-value, --rate, --months or --years, and --payment",
+  if (!OneOfFourMissing(run, "--present-value, --rate, --months or --years, and --payment",
                         missing)) {
     return;
   }
   const bool schedule = HasOption(given, "schedule");
   for (std::string_view option : {"lender", "borrower", "purpose", "dos"}) {
     if (!schedule && HasOption(given, option)) {
-      UsageError(Run, "'--" + std::string(option) + "' goes with '--schedule'");
+      UsageError(run, "'--" + std::string(option) + "' goes with '--schedule'");
       return;
     }
   }
@@ -184,24 +179,25 @@ void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args) {
   terms.TermInMonths = !HasOption(given, "years");
   LineTexts texts;
   for (const LoanValue& value : kLoanValues) {
-    if (value.line != unknownLine && !ReadLine(Run, given, value.line, terms, texts)) return;
+    if (value.line != unknownLine && !ReadLine(run, given, value.line, terms, texts)) return;
   }
-  if (!ReadStart(Run, given, texts)) return;
-  LoanForm names;
-  if (!ReadName(Run, given, "lender", names.LenderName) ||
-      !ReadName(Run, given, "borrower", names.BorrowerName) ||
-      !ReadName(Run, given, "purpose", names.LoanPurpose)) {
+  MonthYear start;
+  if (!ReadStart(run, given, start, texts)) return;
+  ReportNames names;
+  if (!ReadName(run, given, "lender", names.LenderName) ||
+      !ReadName(run, given, "borrower", names.BorrowerName) ||
+      !ReadName(run, given, "purpose", names.LoanPurpose)) {
     return;
   }
   // Leaving the term line refuses a term above its limit.
   if (unknownLine != kTermLine && TermTooLong(terms)) {
-    BoxError(Run, TermLimitText);
+    BoxError(run, TermLimitText);
     return;
   }
 
   const LoanOutcome outcome = SolveLoanLine(terms, unknownLine);
   if (outcome != LoanOutcome::Solved) {
-    BoxError(Run, LoanOutcomeBox(unknownLine, outcome));
+    BoxError(run, LoanOutcomeBox(unknownLine, outcome));
     return;
   }
   // A solved term above the schedule's 360 payments is only shown, in the term's field:
@@ -217,18 +213,16 @@ void RunLoanCommand(CommandRun& Run, std::span<const std::string_view> Args) {
 
   if (schedule) {
     if (!offered) {
-      BoxError(Run, TermLimitText);
+      BoxError(run, TermLimitText);
       return;
     }
-    Loan() = terms;
-    LoanFormState() = names;
     const bool printNames =
         HasOption(given, "lender") || HasOption(given, "borrower") || HasOption(given, "purpose");
-    WriteSchedule(Run, terms, printNames, HasOption(given, "dos"));
+    WriteSchedule(run, terms, start, printNames ? &names : nullptr, HasOption(given, "dos"));
     return;
   }
   for (int line = kPresentValueLine; line <= kTotalLine; ++line) {
     if (line == kOfferLine) continue;  // the schedule's question, answered by --schedule
-    WriteFormLine(Run, LoanLabel(line), texts[static_cast<std::size_t>(line)]);
+    WriteFormLine(run, LoanLabel(line), texts[static_cast<std::size_t>(line)]);
   }
 }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "savings/savings_calculators.h"
-#include "savings/savings_form.h"
+#include "finance/savings_results.h"
+#include "finance/savings_terms.h"
+#include "finance/savings_variants.h"
+#include "input/number_field.h"
 
 const std::string_view kSavingsUsage =
     "  zentavo investment --principal V --rate R --final-value V (--months N | --years N)\n"
@@ -52,22 +54,27 @@ const SavingsCommand& CommandNamed(std::string_view name) {
   return kSavingsCommands[0];
 }
 
+// The label of line 1 to 6.
+std::string_view LineLabel(const SavingsVariant& variant, int line) {
+  return variant.labels[static_cast<std::size_t>(line - 1)];
+}
+
 std::string Option(std::string_view name) {
   return "--" + std::string(name);
 }
 
 // The option that gives line 1 to 4, without its dashes.
 std::string_view LineOption(const SavingsCommand& command, const GivenArgs& given, int line) {
-  if (line == 1) return command.firstAmount;
-  if (line == 2) return "rate";
-  if (line == 3) return command.secondAmount;
+  if (line == SavingsLine::FirstAmount) return command.firstAmount;
+  if (line == SavingsLine::Rate) return "rate";
+  if (line == SavingsLine::SecondAmount) return command.secondAmount;
   return TermOption(given);
 }
 
 }  // namespace
 
-void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) {
-  const SavingsCommand& command = CommandNamed(Run.Name);
+void RunSavingsCommand(CommandRun& run, std::span<const std::string_view> args) {
+  const SavingsCommand& command = CommandNamed(run.Name);
   const std::array<CommandOption, 7> options = {{
       {command.firstAmount},
       {"rate"},
@@ -78,18 +85,18 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
       {"help", false},
   }};
   GivenArgs given;
-  if (!ReadFormArgs(Run, Args, options, false, kSavingsUsage, given)) return;
+  if (!ReadFormArgs(run, args, options, false, kSavingsUsage, given)) return;
   std::vector<std::string> missing;
   int unknownLine = 0;
   for (int line = 1; line <= static_cast<int>(kSolvedLines); ++line) {
     const std::string_view option = LineOption(command, given, line);
     if (!HasOption(given, option)) {
-      missing.push_back(line == 4 ? "--months or --years" : Option(option));
+      missing.push_back(line == SavingsLine::Term ? "--months or --years" : Option(option));
       unknownLine = line;
     }
   }
   const std::vector<std::string_view> missingNames(missing.begin(), missing.end());
-  if (!OneOfFourMissing(Run,
+  if (!OneOfFourMissing(run,
                         Option(command.firstAmount) + ", --rate, " + Option(command.secondAmount) +
                             ", and --months or --years",
                         missingNames)) {
@@ -97,12 +104,12 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
   }
   const auto frequency = OptionValue(given, "frequency");
   if (!frequency) {
-    UsageError(Run, "'--frequency' is missing: " + NameList(command.frequencies));
+    UsageError(run, "'--frequency' is missing: " + NameList(command.frequencies));
     return;
   }
   const auto named = std::find(command.frequencies.begin(), command.frequencies.end(), *frequency);
   if (named == command.frequencies.end()) {
-    UsageError(Run, "--frequency '" + std::string(*frequency) + "': give " +
+    UsageError(run, "--frequency '" + std::string(*frequency) + "': give " +
                         NameList(command.frequencies));
     return;
   }
@@ -116,12 +123,12 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
     if (line == unknownLine) continue;
     const std::string_view option = LineOption(command, given, line);
     TypedNumber read;
-    if (!ReadFieldValue(Run, Option(option), *OptionValue(given, option), SavingsLineRules(line),
-                        line != 4, read)) {
+    if (!ReadFieldValue(run, Option(option), *OptionValue(given, option), SavingsLineRules(line),
+                        line != SavingsLine::Term, read)) {
       return;
     }
     texts[static_cast<std::size_t>(line)] = read.Text;
-    if (line == 4) {
+    if (line == SavingsLine::Term) {
       values.Term = read.LongValue;
     } else {
       SavingsLineValue(values, line) = read.RealValue;
@@ -131,7 +138,7 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
   const SavingsVariant& variant = command.variant();
   const SavingsOutcome outcome = SolveSavingsLine(variant, values, unknownLine);
   if (outcome != SavingsOutcome::Solved && outcome != SavingsOutcome::Overflow) {
-    BoxError(Run, SavingsOutcomeBox(variant, outcome, unknownLine));
+    BoxError(run, SavingsOutcomeBox(variant, outcome, unknownLine));
     return;
   }
   // The editor opens on the line solved, or after an overflow on the line below the
@@ -141,22 +148,22 @@ void RunSavingsCommand(CommandRun& Run, std::span<const std::string_view> Args) 
     texts[static_cast<std::size_t>(unknownLine)] = kSavingsOverflow;
     ++openLine;
   }
-  const bool isReal = openLine != 4;
+  const bool isReal = openLine != SavingsLine::Term;
   texts[static_cast<std::size_t>(openLine)] =
       FieldOpeningText(SavingsLineRules(openLine), isReal ? SavingsLineValue(values, openLine) : 0,
                        values.Term, isReal);
 
   for (int line = 1; line <= static_cast<int>(kSolvedLines); ++line) {
-    WriteFormLine(Run, variant.labels[static_cast<std::size_t>(line - 1)],
-                  texts[static_cast<std::size_t>(line)]);
+    WriteFormLine(run, LineLabel(variant, line), texts[static_cast<std::size_t>(line)]);
   }
-  WriteFormLine(Run, variant.labels[4], values.TermInMonths ? "Months" : "Years");
-  WriteFormLine(Run, variant.labels[5], variant.choices[values.Frequency - 1]);
+  WriteFormLine(run, LineLabel(variant, SavingsLine::Unit),
+                values.TermInMonths ? "Months" : "Years");
+  WriteFormLine(run, LineLabel(variant, SavingsLine::Frequency),
+                variant.choices[values.Frequency - 1]);
   if (outcome == SavingsOutcome::Overflow) {
-    Run.Output.ExitCode = 1;
-    const std::string_view name =
-        LabelName(variant.labels[static_cast<std::size_t>(unknownLine - 1)]);
-    Run.Output.Err +=
-        "zentavo " + std::string(Run.Name) + ": " + std::string(name) + ": OVERFLOW\n";
+    run.Output.ExitCode = 1;
+    const std::string_view name = LabelName(LineLabel(variant, unknownLine));
+    run.Output.Err +=
+        "zentavo " + std::string(run.Name) + ": " + std::string(name) + ": OVERFLOW\n";
   }
 }

@@ -22,19 +22,19 @@ constexpr std::array<Subcommand, 6> kSubcommands = {{
 
 }  // namespace
 
-bool IsSubcommand(std::string_view Word) {
+bool IsSubcommand(std::string_view word) {
   for (const Subcommand& subcommand : kSubcommands) {
-    if (subcommand.name == Word) return true;
+    if (subcommand.name == word) return true;
   }
   return false;
 }
 
-CommandOutput RunSubcommand(std::span<const std::string_view> Args) {
+CommandOutput RunSubcommand(std::span<const std::string_view> args) {
   CommandRun run;
-  if (Args.empty()) return run.Output;
-  run.Name = Args[0];
+  if (args.empty()) return run.Output;
+  run.Name = args[0];
   for (const Subcommand& subcommand : kSubcommands) {
-    if (subcommand.name == run.Name) subcommand.run(run, Args.subspan(1));
+    if (subcommand.name == run.Name) subcommand.run(run, args.subspan(1));
   }
   return run.Output;
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "desktools/desk_tools.h"
 #include "input/console_services.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"

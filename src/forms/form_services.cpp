@@ -5,6 +5,7 @@
 #include "desktools/desk_tools.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "screen/message_box.h"
 #include "screen/windows.h"
 
 namespace {
@@ -12,21 +13,6 @@ namespace {
 constexpr std::uint8_t kBlinkBit = 0x80;
 
 }  // namespace
-
-MonthYear MonthsAfter(std::int32_t Month, std::int32_t Year, std::int32_t Months) {
-  std::int32_t years = Months / 12;
-  std::int32_t months = Months % 12;
-  if (months < 0) {
-    months += 12;
-    --years;
-  }
-  MonthYear date{Month + months, Year + years};
-  if (date.month > 12) {
-    date.month -= 12;
-    ++date.year;
-  }
-  return date;
-}
 
 void ShowFormCalendar(const FormDesk& Desk, MonthYear Date) {
   ShowCalendar(Desk.calendarLeft, Desk.calendarTop, Date.month, Date.year);
@@ -38,8 +24,7 @@ void ShowFormCalculator(const FormDesk& Desk) {
 
 void ShowFormHelp(const FormDesk& Desk) {
   if (Desk.help == nullptr) return;
-  ShowMessageBox(*Desk.help, Desk.helpTop, Desk.helpLeft, Desk.helpRows, Desk.helpCols,
-                 Desk.helpLines, false);
+  ShowMessageBox(*Desk.help, Desk.helpPlace, false);
 }
 
 bool IsEndingCode(std::uint8_t Code) {

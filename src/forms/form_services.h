@@ -9,20 +9,10 @@
 #include <span>
 #include <string_view>
 
+#include "finance/month_year.h"
 #include "input/console_services.h"
 #include "input/text_line.h"
 #include "screen/message_box.h"
-
-// A month (1-12) and a year.
-struct MonthYear {
-  std::int32_t month = 1;
-  std::int32_t year = 1;
-};
-
-// The month that lies Months months after (Month, Year): month := Month + Months mod
-// 12, year := Year + Months div 12, then a month past 12 wraps into the next year.
-// A negative count goes back the same way, so the month always stays in 1..12.
-MonthYear MonthsAfter(std::int32_t Month, std::int32_t Year, std::int32_t Months);
 
 // Where a screen puts its pop-ups, and its help box.
 struct FormDesk {
@@ -31,11 +21,7 @@ struct FormDesk {
   std::uint8_t calculatorLeft = 15;
   std::uint8_t calculatorTop = 8;
   const TextBlock* help = nullptr;
-  std::uint8_t helpTop = 2;
-  std::uint8_t helpLeft = 1;
-  std::uint8_t helpRows = 21;
-  std::uint8_t helpCols = 80;
-  std::int16_t helpLines = 20;
+  BoxPlace helpPlace = {.top = 2, .left = 1, .rows = 21, .cols = 80, .lineCount = 20};
 };
 
 // F2: the calendar at the screen's place, opening on Date.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "finance/month_year.h"
 #include "platform/dos.h"
 
 namespace {
@@ -28,13 +29,9 @@ void SetStartYear(std::int32_t year) {
 
 void SetStartMonthFromToday() {
   const DosDate today = GetDate();
-  if (today.month == 12) {
-    SetStartMonth(1);
-    SetStartYear(today.year + 1);
-  } else {
-    SetStartMonth(today.month + 1);
-    SetStartYear(today.year);
-  }
+  const MonthYear start = MonthsAfter(today.month, today.year, 1);
+  SetStartMonth(start.month);
+  SetStartYear(start.year);
 }
 
 bool CalculatorWindowBuilt(FormWindow which) {

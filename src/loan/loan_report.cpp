@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "forms/shared_state.h"
+#include "finance/loan_report.h"
 #include "input/console_services.h"
 #include "loan/loan_report_dialogs.h"
-#include "loan/loan_report_text.h"
 #include "loan/loan_state.h"
 #include "loan/schedule_pages.h"
 #include "platform/text_output.h"
@@ -62,19 +61,18 @@ void PrintSchedulePage() {
     ClearTitleLine(kBottomLine);
     WriteWindowTitle(kBottomLine, kCentred, " Dumping Data To " + session.ReportName + " ");
     int lines = session.LinesOnSheet;
+    ScheduleState& s = Schedule();
     if (session.NeedDevice) {
       session.NeedDevice = false;
       if (session.PrintNames) lines = 6;
-      WriteLines(ReportHeaderLines(session.PrintNames));
+      const ReportNames names{form.LenderName, form.BorrowerName, form.LoanPurpose};
+      WriteLines(ReportHeaderLines(Loan(), s, {s.SavedStartMonth, s.SavedStartYear},
+                                   session.PrintNames ? &names : nullptr));
     }
-    std::int32_t month = StartMonth();
-    std::int32_t year = StartYear();
-    const ReportPage page = ReportPageBlock(month, year);
-    SetStartMonth(month);
-    SetStartYear(year);
+    const ReportPage page = ReportPageBlock(s, s.ScheduleIndex, s.PageMonth, s.PageYear);
     WriteLines(page.Lines);
-    Schedule().YearInterest = 0;
-    Schedule().YearPrincipal = 0;
+    s.YearInterest = 0;
+    s.YearPrincipal = 0;
     lines += page.SheetLines;
 
     const bool toPrinter = session.ReportName == kPrinterName;

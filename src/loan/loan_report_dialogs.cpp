@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "finance/loan_report.h"
 #include "forms/form_services.h"
 #include "input/console_services.h"
 #include "input/io_error_text.h"

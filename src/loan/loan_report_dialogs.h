@@ -5,9 +5,6 @@
 
 #include <cstdint>
 
-// The width of the three name fields of the names dialog.
-inline constexpr std::int16_t kLoanNameLength = 30;
-
 // The names prompt, then the three names when they are to be printed.
 void AskLoanNames();
 // The choice of the printer or a disk file, the file's name and the overwrite

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <string>
 
+#include "finance/loan_math.h"
+#include "finance/loan_results.h"
+#include "finance/loan_terms.h"
 #include "forms/form_services.h"
-#include "input/amount_text.h"
 #include "input/console_services.h"
-#include "loan/loan_form.h"
-#include "loan/loan_math.h"
 #include "loan/loan_state.h"
-#include "loan/loan_texts.h"
 #include "loan/schedule.h"
 #include "platform/console.h"
 #include "screen/message_box.h"
@@ -33,48 +31,26 @@ void WriteBlanksToEdge(std::size_t count) {
   WriteBlanks(std::min(count, static_cast<std::size_t>(std::max(room, 0))));
 }
 
-// An amount as the form shows a result: commas, no blanks around it.
-TextLine AmountText(double value, std::uint8_t width) {
-  TextLine text = InsertCommas(FixedPointText(value, width, 2));
-  StripSpaces(text);
-  return text;
-}
-
-LoanOutcome RateSearchOutcome(const RateSearch& search) {
-  switch (search.Outcome) {
-    case RateOutcome::Found:
-      return LoanOutcome::Solved;
-    case RateOutcome::Negative:
-      return LoanOutcome::RateNegative;
-    default:
-      return LoanOutcome::RateAbove100;
-  }
-}
-
-// Where each box stands: top row, left column, rows, columns.
-struct BoxPlace {
-  std::uint8_t top, left, rows, cols;
-};
-BoxPlace LoanBoxPlace(int line, LoanOutcome outcome) {
+// Where each box stands, the whole box shown.
+BoxPlace LoanBoxPlace(int line, LoanOutcome outcome, const TextBlock& box) {
+  const auto lines = static_cast<std::int16_t>(box.size());
   if (outcome == LoanOutcome::RateNegative || outcome == LoanOutcome::RateAbove100) {
-    return {8, 24, 6, 32};
+    return {.top = 8, .left = 24, .rows = 6, .cols = 32, .lineCount = lines};
   }
   switch (line) {
     case kPaymentLine:
-      return {8, 20, 13, 44};
+      return {.top = 8, .left = 20, .rows = 13, .cols = 44, .lineCount = lines};
     case kRateLine:
-      return {8, 18, 14, 44};
+      return {.top = 8, .left = 18, .rows = 14, .cols = 44, .lineCount = lines};
     default:
-      return {8, 20, 14, 44};
+      return {.top = 8, .left = 20, .rows = 14, .cols = 44, .lineCount = lines};
   }
 }
 
 // The box of a solve that did not simply succeed, with the warning beep.
 void ShowLoanBox(int line, LoanOutcome outcome) {
   const TextBlock box = LoanOutcomeBox(line, outcome);
-  const BoxPlace place = LoanBoxPlace(line, outcome);
-  ShowMessageBox(box, place.top, place.left, place.rows, place.cols,
-                 static_cast<std::int16_t>(box.size()), true);
+  ShowMessageBox(box, LoanBoxPlace(line, outcome, box), true);
 }
 
 // The solve of the line on the loan, its box shown when its inputs are refused;
@@ -87,86 +63,6 @@ bool SolvedOnForm(int line) {
 }
 
 }  // namespace
-
-LoanOutcome SolveLoanLine(LoanTerms& Terms, int Line) {
-  switch (Line) {
-    case kPaymentLine: {
-      const std::optional<double> payment = PaymentFor(Terms);
-      if (!payment) return LoanOutcome::InputsRefused;
-      Terms.PaymentAmount = *payment;
-      return LoanOutcome::Solved;
-    }
-    case kTermLine: {
-      Terms.TermInMonths = true;
-      const std::optional<std::int32_t> term = TermFor(Terms);
-      if (!term) return LoanOutcome::InputsRefused;
-      Terms.Term = *term;
-      return LoanOutcome::Solved;
-    }
-    case kRateLine: {
-      if (!RateInputsAccepted(Terms)) return LoanOutcome::InputsRefused;
-      const RateSearch search =
-          SearchRate(Terms.PresentValue, Terms.PaymentAmount, PaymentCount(Terms));
-      Terms.InterestRate = search.AnnualRate;
-      return RateSearchOutcome(search);
-    }
-    default: {
-      const std::optional<double> value = PresentValueFor(Terms);
-      if (!value) return LoanOutcome::InputsRefused;
-      Terms.PresentValue = *value;
-      return LoanOutcome::Solved;
-    }
-  }
-}
-
-TextBlock LoanOutcomeBox(int Line, LoanOutcome Outcome) {
-  switch (Outcome) {
-    case LoanOutcome::Solved:
-      return {};
-    case LoanOutcome::RateNegative:
-    case LoanOutcome::RateAbove100: {
-      TextBlock box = RateResultText;
-      box[4] = Outcome == LoanOutcome::RateNegative ? "a negative number." : "greater than 100%.";
-      return box;
-    }
-    default:
-      break;
-  }
-  switch (Line) {
-    case kPaymentLine:
-      return PaymentInputsText;
-    case kTermLine:
-      return TermInputsText;
-    case kRateLine:
-      return RateInputsText;
-    default:
-      return PresentValueInputsText;
-  }
-}
-
-TextLine LoanResultText(int Line, const LoanTerms& Terms) {
-  switch (Line) {
-    case kPaymentLine:
-      return AmountText(Terms.PaymentAmount, 11);
-    case kTermLine: {
-      TextLine text = FixedPointText(Terms.Term, 3, 0);
-      StripSpaces(text);
-      return text;
-    }
-    case kRateLine:
-      return FixedPointText(Terms.InterestRate, 4, 2);
-    default:
-      return AmountText(Terms.PresentValue, 14);
-  }
-}
-
-TextLine TotalInterestText(const LoanTerms& Terms) {
-  return AmountText(TotalInterest(Terms), 15);
-}
-
-bool OffersSchedule(int Line, const LoanTerms& Terms) {
-  return Line != kTermLine || Terms.Term <= kMaxPayments;
-}
 
 void SolvePayment() {
   if (!SolvedOnForm(kPaymentLine)) return;

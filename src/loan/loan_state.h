@@ -8,17 +8,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "finance/loan_math.h"
+#include "finance/loan_terms.h"
 #include "input/text_line.h"
 
-// The four loan variables and the unit of the term.
-struct LoanTerms {
-  double PresentValue = 0;
-  double InterestRate = 0;  // annual, in percent
-  double PaymentAmount = 0;
-  std::int32_t Term = 0;  // months, or years when TermInMonths is false
-  bool TermInMonths = true;
-};
+// The loan's terms as the form holds them.
 LoanTerms& Loan();
+
+// The window columns where the form lines' values stand.
+inline constexpr int kValueColumn = 48;
+inline constexpr int kYearsColumn = 56;  // "Years" of line 3; "Months" at kValueColumn
 
 // The loan form's state that its dialogs and the report share.
 struct LoanForm {
@@ -35,21 +34,19 @@ LoanForm& LoanFormState();
 // The window row of form line 1..9.
 int LoanLineRow(int line);
 
-// The working state of one schedule screen.
-inline constexpr int kMaxPayments = 360;
-struct ScheduleState {
-  // Index k - 1 holds payment k.
-  std::array<double, kMaxPayments> RemainingPrincipal{};
-  std::array<double, kMaxPayments> PrincipalPart{};
-  std::array<double, kMaxPayments> InterestPart{};
-  std::int16_t Count = 0;
-  double MonthlyRate = 0;
-  double RegularPayment = 0;
+// The working state of one schedule screen: the loan's payments, and where the screen
+// pages through them. The start date is the form's as the screen opened; the paging
+// never writes the form's.
+struct ScheduleState : PaymentTable {
   std::int16_t ScheduleIndex = 0;  // the last payment written, 0 before the first
   double YearInterest = 0;
   double YearPrincipal = 0;
   std::int16_t SavedStartMonth = 1;
   std::int16_t SavedStartYear = 1;
+  // The month of payment ScheduleIndex; after a step back, the month before the page's
+  // first payment (0 for January).
+  std::int32_t PageMonth = 1;
+  std::int32_t PageYear = 1;
 };
 ScheduleState& Schedule();
 

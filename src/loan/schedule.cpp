@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "finance/loan_schedule.h"
+#include "finance/month_year.h"
 #include "forms/shared_state.h"
 #include "input/console_services.h"
 #include "loan/loan_report.h"
@@ -23,28 +25,11 @@ void PreviousScheduleYear() {
   if (StepScheduleBack(StepBack::ToPreviousYear)) WarningBeep();
 }
 
-// The start date saved as the schedule's SavedStartMonth and SavedStartYear while
-// the screen pages through the months, and put back however the screen is left.
-class StartDateGuard {
- public:
-  StartDateGuard() {
-    ScheduleState& s = Schedule();
-    s.SavedStartMonth = static_cast<std::int16_t>(StartMonth());
-    s.SavedStartYear = static_cast<std::int16_t>(StartYear());
-  }
-  ~StartDateGuard() {
-    SetStartMonth(Schedule().SavedStartMonth);
-    SetStartYear(Schedule().SavedStartYear);
-  }
-  StartDateGuard(const StartDateGuard&) = delete;
-  StartDateGuard& operator=(const StartDateGuard&) = delete;
-  StartDateGuard(StartDateGuard&&) = delete;
-  StartDateGuard& operator=(StartDateGuard&&) = delete;
-};
-
 // Clears the window and writes the two heading lines; the cursor is left at row 3.
 void DrawScheduleHeadings() {
-  const std::array<TextLine, 2> headings = ScheduleHeadings(HeadingsFor::Screen);
+  const ScheduleState& s = Schedule();
+  const std::array<TextLine, 2> headings =
+      ScheduleHeadings(HeadingsFor::Screen, s, s.ScheduleIndex);
   ClearWindow();
   GotoXY(4, 1);
   WriteLine(headings[0]);
@@ -55,9 +40,9 @@ void DrawScheduleHeadings() {
 void WriteYearTotals() {
   ScheduleState& s = Schedule();
   WriteText("\n\r");
-  WriteText(YearInterestText());
+  WriteText(YearInterestText(s.YearInterest));
   GotoXY(kPrincipalColumn, WhereY());
-  WriteText(YearPrincipalText());
+  WriteText(YearPrincipalText(s.YearPrincipal));
   WriteLine();
   s.YearInterest = 0;
   s.YearPrincipal = 0;
@@ -85,18 +70,24 @@ void ShowSchedule(double Amount, double Payment, double AnnualRate, std::int16_t
   WriteWindowTitle(kTopLine, kAlignRight, " ESC to Exit ");
   WriteText("\r\n");
   WriteLine("Computing Payment data ..");
-  PrepareSchedule(Amount, Payment, AnnualRate, Count);
+  std::int32_t count = Count;
+  if (!Loan().TermInMonths) count *= 12;
+  PrepareSchedule(s, Amount, Payment, AnnualRate, count);
 
   ClearWindow();
-  const StartDateGuard startDate;
+  // The screen pages from the form's start date on a cursor of its own.
+  s.SavedStartMonth = static_cast<std::int16_t>(StartMonth());
+  s.SavedStartYear = static_cast<std::int16_t>(StartYear());
+  s.PageMonth = StartMonth();
+  s.PageYear = StartYear();
   s.ScheduleIndex = 0;  // the headings' gap is payment 1's until the first is written
   s.YearInterest = 0;
   s.YearPrincipal = 0;
   DrawScheduleHeadings();
   while (s.ScheduleIndex < s.Count) {
     const int k = StepToNextPayment();
-    WriteLine(PaymentLineText(k, StartMonth(), StartYear()));
-    if (StartMonth() >= 12 || k >= s.Count) {
+    WriteLine(PaymentLineText(s, k, s.PageMonth, s.PageYear));
+    if (s.PageMonth >= 12 || k >= s.Count) {
       FlushKeyboard();
       WriteYearTotals();
       std::uint8_t key = 0;
@@ -120,11 +111,7 @@ void ShowSchedule(double Amount, double Payment, double AnnualRate, std::int16_t
       if (key == Scan::Up) PreviousScheduleYear();
       DrawScheduleHeadings();
     }
-    std::int32_t month = StartMonth();
-    std::int32_t year = StartYear();
-    NextMonth(month, year);
-    SetStartMonth(month);
-    SetStartYear(year);
+    NextMonth(s.PageMonth, s.PageYear);
   }
   CloseWindow();
   SetCursorVisible(cursorWasVisible);

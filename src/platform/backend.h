@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/keyboard.h"
+#include "platform/key_codes.h"
 
 struct LocalDateTime {
   int year = 0, month = 0, day = 0, dayOfWeek = 0;

@@ -2,28 +2,31 @@
 
 #include <string>
 
+#include "finance/savings_terms.h"
+#include "finance/savings_variants.h"
 #include "forms/form_services.h"
-#include "input/amount_text.h"
+#include "forms/shared_state.h"
 #include "input/console_services.h"
 #include "input/number_field.h"
-#include "numbers/real_math.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "savings/savings_results.h"
+#include "savings/savings_state.h"
+#include "savings/savings_texts.h"
 #include "screen/color_setup.h"
+#include "screen/window_ids.h"
 #include "screen/windows.h"
 
 namespace {
 
-constexpr int kValueColumn = 28;
+constexpr int kValueColumn = kSavingsValueColumn;
 constexpr int kMonthsColumn = 28;
 constexpr int kYearsColumn = 36;
-constexpr int kUnitLine = 5;
-constexpr int kFrequencyLine = 6;
+constexpr int kUnitLine = SavingsLine::Unit;
+constexpr int kFrequencyLine = SavingsLine::Frequency;
 constexpr std::uint8_t kWindowRows = 11;
 constexpr std::uint8_t kWindowCols = 80;
 constexpr int kKeyNamesRow = 9;
-constexpr double kMaxTerm = 600;
-constexpr double kMaxRate = 100;
 
 constexpr std::string_view kKeyNames =
     "        F1/=         F2           F3         F5       F10         ESC     ";
@@ -33,40 +36,21 @@ constexpr std::string_view kBottomTitle =
     "Main "
     "Menu ";
 
-const TextBlock kTermBox = {" Error ", " Press Any Key To Continue ",
-                            "The calculated term is greater", "than 999 months."};
-const TextBlock kRateBox = {" Error ", " Press Any Key To Continue ",
-                            "The calculated interest rate is", "greater than 100 %"};
-
-struct BoxPlace {
-  std::uint8_t top, left, rows, cols;
-  std::int16_t lastLine;
+// A savings calculator on screen: its engine, its window and its help.
+struct SavingsWindow {
+  const SavingsVariant& variant;
+  FormWindow formWindow;  // whose window flag
+  std::uint8_t windowId = 0;
+  std::string_view title;
+  const TextBlock& help;
 };
-constexpr BoxPlace kFillInPlace = {9, 15, 14, 40, 13};
-constexpr BoxPlace kResultPlace = {9, 15, 5, 35, 4};
-
-// How lines 1 to 4 are edited, and for the amounts on lines 1 and 3 the width they
-// are formatted in for the overflow test and the longest text that fits.
-struct FieldShape {
-  bool isReal;
-  bool withCommas;
-  int maxLen;
-  std::uint8_t overflowWidth;
-  std::size_t overflowLimit;
-};
-constexpr std::array<FieldShape, kSolvedLines> kFields = {{
-    {true, true, 12, 13, 14},
-    {true, false, 5, 0, 0},
-    {true, true, 15, 15, 17},
-    {false, false, 3, 0, 0},
-}};
 
 std::size_t Index(int number) {
   return static_cast<std::size_t>(number - 1);
 }
 
 void GoToLine(const SavingsForm& form, int line, int column) {
-  GotoXY(column, form.LineRow[Index(line)]);
+  GotoXY(column, SavingsLineRow(form, line));
 }
 
 void WriteHighlighted(std::string_view text) {
@@ -85,7 +69,7 @@ void ShowUnit(const SavingsForm& form) {
 
 void WriteChoice(const SavingsVariant& variant, const SavingsForm& form, bool highlighted) {
   const std::size_t choice = Index(form.Frequency);
-  GotoXY(form.ChoiceColumn[choice], form.LineRow[Index(kFrequencyLine)]);
+  GotoXY(form.ChoiceColumn[choice], SavingsLineRow(form, kFrequencyLine));
   if (highlighted) {
     WriteHighlighted(variant.choices[choice]);
   } else {
@@ -108,34 +92,29 @@ void DrawForm(const SavingsVariant& variant, SavingsForm& form) {
 }
 
 // False, with nothing drawn, when the window could not be opened.
-bool BuildWindow(const SavingsVariant& variant, SavingsForm& form) {
+bool BuildWindow(const SavingsWindow& window, SavingsForm& form) {
   ClearWindow();
   SetNextWindowModes(ModeExplode);
   const std::uint8_t attr = ColorSettings().TextAttribute;
-  if (!OpenWindow(1, 1, kWindowRows, kWindowCols, attr, attr, kDoubleLineStyle, variant.windowId)) {
+  if (!OpenWindow(1, 1, kWindowRows, kWindowCols, attr, attr, kDoubleLineStyle, window.windowId)) {
     return false;
   }
-  WriteWindowTitle(kTopLine, kCentred, variant.title);
+  WriteWindowTitle(kTopLine, kCentred, window.title);
   GotoXY(1, kKeyNamesRow);
   WriteText(kKeyNames);
   WriteWindowTitle(kBottomLine, kCentred, kBottomTitle);
   GotoXY(1, 1);
-  DrawForm(variant, form);
-  SetCalculatorWindowBuilt(variant.formWindow, true);
+  DrawForm(window.variant, form);
+  SetCalculatorWindowBuilt(window.formWindow, true);
   return true;
-}
-
-void ShowBox(const TextBlock& box, const BoxPlace& place) {
-  ShowMessageBox(box, place.top, place.left, place.rows, place.cols, place.lastLine, true);
 }
 
 void EditField(SavingsForm& form) {
   const int line = form.CurrentLine;
-  const FieldShape& shape = kFields[Index(line)];
   const NumberFieldRules rules = SavingsLineRules(line);
   bool escaped = false;
   GoToLine(form, line, kValueColumn);
-  if (shape.isReal) {
+  if (line != SavingsLine::Term) {
     EditRealNumber(rules, SavingsLineValue(form, line), form.LastKeyExtended, escaped,
                    form.LastKey);
   } else {
@@ -175,138 +154,83 @@ void SelectFrequency(const SavingsVariant& variant, SavingsForm& form) {
   if (form.LastKey == Char::Esc) form.QuitRequested = true;
 }
 
-// The computed amount blinks away: " OVERFLOW" in its place (its value is already 0)
-// and the cursor on the next line, so the word stays until the user comes back.
-void ShowOverflow(SavingsForm& form, int line) {
-  const std::uint8_t attr = TextAttr();
-  SetBlinkBit(true);
-  WarningBeep();
-  GoToLine(form, line, kValueColumn);
-  WriteText(kSavingsOverflow);
-  ++form.CurrentLine;
-  SetTextAttr(attr);
-}
-
-// The solver of the current line; the value it finds replaces the line's, and the
-// editor shows it when it comes back to the line.
+// The solver of the current line, and line 5 again after a term's: a term is always
+// solved in months, refused or not.
 void Solve(const SavingsVariant& variant, SavingsForm& form) {
   const int line = form.CurrentLine;
-  const SavingsOutcome outcome = SolveSavingsLine(variant, form, line);
-  if (outcome == SavingsOutcome::Overflow) {
-    ShowOverflow(form, line);
-  } else if (outcome != SavingsOutcome::Solved) {
-    ShowBox(SavingsOutcomeBox(variant, outcome, line),
-            outcome == SavingsOutcome::InputsRefused ? kFillInPlace : kResultPlace);
-  }
-  if (line == 4) ShowUnit(form);  // a term is always solved in months, refused or not
+  SolveCurrentLine(variant, form);
+  if (line == SavingsLine::Term) ShowUnit(form);
 }
 
-void ActOnKey(const SavingsVariant& variant, SavingsForm& form) {
+void ActOnKey(const SavingsWindow& window, SavingsForm& form) {
   const KeyPress key{form.LastKey, form.LastKeyExtended};
   const bool calculatorKey = key.Extended && key.Key == Scan::F3;
   if ((key.Key == Scan::F1 || key.Key == '=') && !calculatorKey) {
-    if (form.CurrentLine <= static_cast<int>(kSolvedLines)) Solve(variant, form);
+    if (form.CurrentLine <= static_cast<int>(kSolvedLines)) Solve(window.variant, form);
   } else if (key.Key == Scan::Up) {
     form.CurrentLine = static_cast<std::int16_t>(form.CurrentLine == 1 ? 6 : form.CurrentLine - 1);
   } else if (key.Key == Char::Enter || key.Key == Scan::Down) {
     form.CurrentLine = static_cast<std::int16_t>(form.CurrentLine == 6 ? 1 : form.CurrentLine + 1);
   } else {
-    FormDesk desk;
-    desk.help = &variant.help;
+    const FormDesk desk = {.help = &window.help};
     AnswerDeskKey(desk, key, CalendarDate(form, {StartMonth(), StartYear()}));
   }
 }
 
-}  // namespace
-
-double& SavingsLineValue(SavingsValues& Values, int Line) {
-  if (Line == 1) return Values.FirstAmount;
-  if (Line == 2) return Values.Rate;
-  return Values.SecondAmount;
-}
-
-NumberFieldRules SavingsLineRules(int Line) {
-  const FieldShape& shape = kFields[Index(Line)];
-  return FormFieldRules(shape.isReal, shape.withCommas, shape.maxLen);
-}
-
-SavingsOutcome SolveSavingsLine(const SavingsVariant& Variant, SavingsValues& Values, int Line) {
-  const SolveResult result = Variant.solvers[Index(Line)](Values);
-  SavingsOutcome outcome = SavingsOutcome::Solved;
-  if (!result) {
-    outcome = SavingsOutcome::InputsRefused;
-  } else if (Line == 2) {
-    if (!IsFiniteReal(*result) || *result > kMaxRate) {
-      outcome = SavingsOutcome::RateTooHigh;
-      Values.Rate = 0;
-    } else {
-      Values.Rate = *result;
-    }
-  } else if (Line == 4) {
-    if (!IsFiniteReal(*result) || *result > kMaxTerm) {
-      outcome = SavingsOutcome::TermTooLong;
-      Values.Term = 0;
-    } else {
-      Values.Term = Trunc(*result);
-    }
-  } else {
-    const FieldShape& shape = kFields[Index(Line)];
-    // An amount too wide for its field, or one that is not a number, overflows.
-    if (!IsFiniteReal(*result) ||
-        FormatAmount(*result, shape.overflowWidth, 0).size() > shape.overflowLimit) {
-      outcome = SavingsOutcome::Overflow;
-      SavingsLineValue(Values, Line) = 0;
-    } else {
-      SavingsLineValue(Values, Line) = *result;
-    }
-  }
-  if (Line == 4) Values.TermInMonths = true;
-  return outcome;
-}
-
-TextBlock SavingsOutcomeBox(const SavingsVariant& Variant, SavingsOutcome Outcome, int Line) {
-  switch (Outcome) {
-    case SavingsOutcome::InputsRefused:
-      return Variant.fillInBoxes[Index(Line)];
-    case SavingsOutcome::TermTooLong:
-      return kTermBox;
-    case SavingsOutcome::RateTooHigh:
-      return kRateBox;
-    default:
-      return {};
-  }
-}
-
-TextBlock FillInBox(std::array<std::string_view, 9> Body) {
-  TextBlock box = {" Error ", " Press Any Key To Continue "};
-  for (std::size_t j = 0; j < Body.size(); ++j) {
-    if (j == 3 || j == 6) box.emplace_back();  // lines 6 and 10 stay empty
-    box.emplace_back(Body[j]);
-  }
-  return box;
-}
-
-MonthYear CalendarDate(const SavingsForm& Form, MonthYear Start) {
-  if (Form.CurrentLine != 4 && Form.CurrentLine != kUnitLine) return Start;
-  return MonthsAfter(Start.month, Start.year, TermMonths(Form));
-}
-
-void RunSavingsCalculator(const SavingsVariant& Variant, SavingsForm& Form) {
+// Builds the calculator's window on the first visit, or brings its hidden window back,
+// runs the form until Esc and hides the window again.
+void RunSavingsCalculator(const SavingsWindow& Window, SavingsForm& Form) {
   Form.QuitRequested = false;
-  if (CalculatorWindowBuilt(Variant.formWindow)) {
-    RaiseWindow(Variant.windowId);
-  } else if (!BuildWindow(Variant, Form)) {
+  if (CalculatorWindowBuilt(Window.formWindow)) {
+    RaiseWindow(Window.windowId);
+  } else if (!BuildWindow(Window, Form)) {
     return;
   }
   while (!Form.QuitRequested) {
     if (Form.CurrentLine == kUnitLine) {
       SelectUnit(Form);
     } else if (Form.CurrentLine == kFrequencyLine) {
-      SelectFrequency(Variant, Form);
+      SelectFrequency(Window.variant, Form);
     } else {
       EditField(Form);
     }
-    ActOnKey(Variant, Form);
+    ActOnKey(Window, Form);
   }
   HideWindow();
+}
+
+const SavingsWindow kInvestmentWindow = {InvestmentVariant(), FormWindow::Investment,
+                                         WindowId::Investment, " Investment Calculations ",
+                                         InvestmentHelpText};
+const SavingsWindow kAnnuityWindow = {AnnuityVariant(), FormWindow::Annuity, WindowId::Annuity,
+                                      " Annuity Calculations ", AnnuityHelpText};
+const SavingsWindow kWithdrawalWindow = {
+    WithdrawalVariant(), FormWindow::Withdrawal, WindowId::Withdrawal,
+    " Investment with Withdrawal Calculations ", WithdrawalHelpText};
+
+}  // namespace
+
+MonthYear CalendarDate(const SavingsForm& Form, MonthYear Start) {
+  if (Form.CurrentLine != SavingsLine::Term && Form.CurrentLine != kUnitLine) return Start;
+  return MonthsAfter(Start.month, Start.year, TermMonths(Form));
+}
+
+void InitWithdrawalCalculator() {
+  WithdrawalForm() = SavingsForm{};
+}
+void InitAnnuityCalculator() {
+  AnnuityForm() = SavingsForm{};
+}
+void InitInvestmentCalculator() {
+  InvestmentForm() = SavingsForm{};
+}
+
+void RunInvestmentCalculator() {
+  RunSavingsCalculator(kInvestmentWindow, InvestmentForm());
+}
+void RunAnnuityCalculator() {
+  RunSavingsCalculator(kAnnuityWindow, AnnuityForm());
+}
+void RunWithdrawalCalculator() {
+  RunSavingsCalculator(kWithdrawalWindow, WithdrawalForm());
 }

@@ -2,13 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "input/text_line.h"
-
-// Lines numbered from 1 (element 0 is line 1). In a message box line 1 is the title in
-// the top of the frame, line 2 the title in the bottom of the frame, lines 3 on the body.
-using TextBlock = std::vector<TextLine>;
 
 // Shows lines 1 to LineCount of Block in a double-framed box covering Rows rows and Cols
 // columns from (Top, Left), frame included, and waits for any key. With Beep the box has
@@ -17,3 +12,18 @@ using TextBlock = std::vector<TextLine>;
 // window opens plain.
 void ShowMessageBox(const TextBlock& Block, std::uint8_t Top, std::uint8_t Left, std::uint8_t Rows,
                     std::uint8_t Cols, std::int16_t LineCount, bool Beep);
+
+// Where a box stands: its frame's top row and left column, its rows and columns, and
+// the last line of its block it shows.
+struct BoxPlace {
+  std::uint8_t top = 1;
+  std::uint8_t left = 1;
+  std::uint8_t rows = 0;
+  std::uint8_t cols = 0;
+  std::int16_t lineCount = 0;
+};
+
+// ShowMessageBox at Place.
+inline void ShowMessageBox(const TextBlock& Block, const BoxPlace& Place, bool Beep) {
+  ShowMessageBox(Block, Place.top, Place.left, Place.rows, Place.cols, Place.lineCount, Beep);
+}

@@ -3,14 +3,14 @@
 #include <array>
 #include <string_view>
 
-#include "cashflow/cashflow_calculators.h"
+#include "cashflow/cashflow_form.h"
 #include "desktools/desk_tools.h"
 #include "forms/shared_state.h"
 #include "input/console_services.h"
-#include "loan/loan_calculator.h"
+#include "loan/loan_form.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "savings/savings_calculators.h"
+#include "savings/savings_form.h"
 #include "screen/color_setup.h"
 #include "screen/message_box.h"
 #include "screen/window_ids.h"
@@ -44,6 +44,9 @@ constexpr std::string_view kKeyLine =
     "     F1         F2           F3         F5       F6     F10     Shift Esc";
 
 // F5: what the six calculators are for. The bullet is character 175.
+// The main help box covers the whole screen.
+constexpr BoxPlace kMainHelpPlace = {.top = 1, .left = 1, .rows = 25, .cols = 80, .lineCount = 24};
+
 const TextBlock MainHelpText = {
     " Zentavo II by Orvane ",
     " Press Any Key To Continue ",
@@ -162,7 +165,7 @@ void RunMainMenu() {
         ShowCalculator(17, 4);
         break;
       case Scan::F5:
-        ShowMessageBox(MainHelpText, 1, 1, 25, 80, 24, false);
+        ShowMessageBox(MainHelpText, kMainHelpPlace, false);
         break;
       case Scan::F6:
         RunDosShell();

@@ -16,25 +16,6 @@
 
 namespace {
 
-TEST(FormServicesTest, MonthsAfter) {
-  struct Case {
-    int month, year, months, wantMonth, wantYear;
-  };
-  const Case cases[] = {
-      {3, 1990, 24, 3, 1992},    // a two-year loan from March
-      {11, 1993, 14, 1, 1995},   // past December into the next year
-      {11, 1993, 24, 11, 1995},  // whole years keep the month
-      {12, 2026, 0, 12, 2026},  {1, 2000, 11, 12, 2000}, {12, 2000, 1, 1, 2001},
-      {1, 2000, -1, 12, 1999},  // a negative count goes back, the month stays in 1..12
-      {5, 2000, -25, 4, 1998},
-  };
-  for (const Case& c : cases) {
-    const MonthYear got = MonthsAfter(c.month, c.year, c.months);
-    EXPECT_EQ(got.month, c.wantMonth) << c.month << "/" << c.year << " + " << c.months;
-    EXPECT_EQ(got.year, c.wantYear) << c.month << "/" << c.year << " + " << c.months;
-  }
-}
-
 class FormServicesScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,13 +50,10 @@ TEST_F(FormServicesScreenTest, LabelsRecordTheRowsTheyStandOn) {
 
 TEST_F(FormServicesScreenTest, DeskKeysAnswerByCodeAndF3OnlyAsAnExtendedKey) {
   const TextBlock help = {" Help ", " Press Any Key To Continue ", "A line of help."};
-  FormDesk desk;
-  desk.help = &help;
-  desk.helpTop = 5;
-  desk.helpLeft = 10;
-  desk.helpRows = 5;
-  desk.helpCols = 40;
-  desk.helpLines = 3;
+  const FormDesk desk = {
+      .help = &help,
+      .helpPlace = {.top = 5, .left = 10, .rows = 5, .cols = 40, .lineCount = 3},
+  };
   const MonthYear date{1, 2027};
 
   HeadlessQueueKeys("{Snap}x");

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "finance/loan_terms.h"
 #include "forms/shared_state.h"
 #include "harness/harness.h"
-#include "loan/loan_form.h"
 #include "loan/loan_state.h"
 
 namespace {

@@ -1,30 +1,13 @@
-// The pieces of a schedule page that the screen and the report share, and the steps
-// of the schedule state between pages.
+// The steps of the schedule screen's state between pages.
 #include "loan/schedule_pages.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "forms/shared_state.h"
 #include "loan/loan_state.h"
 
 namespace {
-
-TEST(LoanScheduleTextTest, NextMonthAndGap) {
-  std::int32_t month = 12;
-  std::int32_t year = 1990;
-  NextMonth(month, year);
-  EXPECT_EQ(month, 1);
-  EXPECT_EQ(year, 1991);
-  NextMonth(month, year);
-  EXPECT_EQ(month, 2);
-  EXPECT_EQ(year, 1991);
-  EXPECT_EQ(ScheduleGapLength(0), 2);
-  EXPECT_EQ(ScheduleGapLength(99999999.99), 2);
-  EXPECT_EQ(ScheduleGapLength(100000000), 3);
-  EXPECT_EQ(MonthNames[2], "Mar");
-}
 
 TEST(LoanSchedulePagesTest, StepBackToTheStartOfAPageOrTheYearBefore) {
   struct Case {
@@ -55,12 +38,12 @@ TEST(LoanSchedulePagesTest, StepBackToTheStartOfAPageOrTheYearBefore) {
     s.SavedStartYear = 1990;
     s.ScheduleIndex = c.index;
     s.YearInterest = 5;
-    SetStartMonth(c.month);
-    SetStartYear(c.year);
+    s.PageMonth = c.month;
+    s.PageYear = c.year;
     EXPECT_EQ(StepScheduleBack(c.to), c.firstPage);
     EXPECT_EQ(s.ScheduleIndex, c.indexAfter);
-    EXPECT_EQ(StartMonth(), c.monthAfter);
-    EXPECT_EQ(StartYear(), c.yearAfter);
+    EXPECT_EQ(s.PageMonth, c.monthAfter);
+    EXPECT_EQ(s.PageYear, c.yearAfter);
     EXPECT_EQ(s.YearInterest, c.firstPage ? 0 : 5);
   }
 }

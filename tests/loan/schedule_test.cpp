@@ -1,5 +1,5 @@
 #include "loan/schedule.h"
-#include "loan/loan_math.h"
+#include "finance/loan_math.h"
 
 #include <gtest/gtest.h>
 

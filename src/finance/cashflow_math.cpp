@@ -1,4 +1,4 @@
-#include "cashflow/cashflow_math.h"
+#include "finance/cashflow_math.h"
 
 #include <algorithm>
 #include <cmath>

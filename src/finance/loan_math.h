@@ -3,10 +3,12 @@
 // Nothing here touches the screen, so tests and benchmarks call them directly.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
-#include "loan/loan_state.h"
+#include "finance/loan_terms.h"
 
 // Limits of the inputs.
 inline constexpr double kSmallestAmount = 1.0;
@@ -57,8 +59,22 @@ double RepayingPayment(double Amount, double MonthlyRate, std::int32_t Count);
 // nothing rounded and the last payment not adjusted; 0 for no payments.
 double TotalInterest(const LoanTerms& Terms);
 
-// Every payment of the loan into the state's arrays, for its Count and MonthlyRate:
+// The payments of a loan as the schedule computes them, at most 360.
+struct PaymentTable {
+  // Index k - 1 holds payment k.
+  std::array<double, kMaxPayments> RemainingPrincipal{};
+  std::array<double, kMaxPayments> PrincipalPart{};
+  std::array<double, kMaxPayments> InterestPart{};
+  std::int16_t Count = 0;
+  double MonthlyRate = 0;
+  double RegularPayment = 0;
+};
+
+// The array slot of payment k, with a k outside 1..360 taken as payment 1.
+std::size_t PaymentSlot(int k);
+
+// Every payment of the loan into the table's arrays, for its Count and MonthlyRate:
 // the principal owed before each, its interest and its principal part. The payment
 // that finds the balance at or below the regular payment pays off the balance and its
 // interest, and so does every later one. Nothing is rounded.
-void ComputeSchedule(ScheduleState& State, double Amount, double Payment);
+void ComputeSchedule(PaymentTable& Table, double Amount, double Payment);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "savings/savings_math.h"
+#include "finance/savings_math.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "loan/loan_math.h"
+#include "finance/loan_math.h"
 
 #include <gtest/gtest.h>
 

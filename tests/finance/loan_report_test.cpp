@@ -6,29 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "loan/loan_math.h"
-#include "loan/loan_report_text.h"
-#include "loan/loan_state.h"
+#include "finance/loan_math.h"
+#include "finance/loan_report.h"
 
 namespace {
 
-// The schedule of a loan as the schedule screen computes it, before any page.
-void SetUpLoan(double amount, double payment, double rate, std::int16_t months, std::int16_t month,
-               std::int16_t year) {
-  ScheduleState& s = Schedule();
-  s = ScheduleState{};
-  s.Count = months;
-  s.MonthlyRate = rate / 1200;
-  s.RegularPayment = payment;
-  ComputeSchedule(s, amount, payment);
-  s.SavedStartMonth = month;
-  s.SavedStartYear = year;
-  Loan() = LoanTerms{amount, rate, payment, months, true};
-  LoanFormState() = LoanForm{};
+// The payments of a loan as the schedule screen computes them.
+PaymentTable TableOf(double amount, double payment, double rate, std::int16_t months) {
+  PaymentTable table;
+  table.Count = months;
+  table.MonthlyRate = rate / 1200;
+  table.RegularPayment = payment;
+  ComputeSchedule(table, amount, payment);
+  return table;
 }
 
 TEST(LoanReportFormatTest, HeaderOfTheExampleLoan) {
-  SetUpLoan(1000, 88.85, 12, 12, 1, 1990);
+  const LoanTerms terms{1000, 12, 88.85, 12, true};
   const std::vector<TextLine> expected = {
       "Present Value of the Loan                    :  1,000.00",
       "Interest Rate  (10 = 10%)                    :12.00",
@@ -38,20 +32,17 @@ TEST(LoanReportFormatTest, HeaderOfTheExampleLoan) {
       "Starting Date                                :1/1990",
       "Total Interest                               :     66.18",
   };
-  EXPECT_EQ(ReportHeaderLines(false), expected);
+  EXPECT_EQ(ReportHeaderLines(terms, TableOf(1000, 88.85, 12, 12), {1, 1990}, nullptr), expected);
   for (const TextLine& line : expected) {
     EXPECT_EQ(line.find(':'), 45u) << line;  // values from column 47
   }
 }
 
 TEST(LoanReportFormatTest, HeaderWithNamesAndYears) {
-  SetUpLoan(150000, 1234.5, 7.42, 360, 3, 1991);
-  Loan().Term = 30;
-  Loan().TermInMonths = false;
-  LoanFormState().LenderName = "First Bank";
-  LoanFormState().BorrowerName = "A. Borrower";
-  LoanFormState().LoanPurpose = "House";
-  const std::vector<TextLine> lines = ReportHeaderLines(true);
+  const LoanTerms terms{150000, 7.42, 1234.5, 30, false};
+  const ReportNames names{"First Bank", "A. Borrower", "House"};
+  const std::vector<TextLine> lines =
+      ReportHeaderLines(terms, TableOf(150000, 1234.5, 7.42, 360), {3, 1991}, &names);
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[0], "Lending Institution : First Bank");
   EXPECT_EQ(lines[1], "Borrower's Name     : A. Borrower");
@@ -66,11 +57,11 @@ TEST(LoanReportFormatTest, HeaderWithNamesAndYears) {
 }
 
 TEST(LoanReportFormatTest, PageBlockOfTheFirstPage) {
-  SetUpLoan(1000, 88.85, 12, 12, 1, 1990);
-  ScheduleState& s = Schedule();
+  const PaymentTable table = TableOf(1000, 88.85, 12, 12);
+  std::int16_t index = 0;
   std::int32_t month = 0;  // the month before the first payment
   std::int32_t year = 1990;
-  const ReportPage page = ReportPageBlock(month, year);
+  const ReportPage page = ReportPageBlock(table, index, month, year);
   ASSERT_EQ(page.Lines.size(), 19u);
   EXPECT_EQ(page.Lines[0], "\r");
   EXPECT_EQ(page.Lines[1], "Month/          Principal       Prinicpal       Interest");
@@ -82,7 +73,7 @@ TEST(LoanReportFormatTest, PageBlockOfTheFirstPage) {
   EXPECT_EQ(page.Lines[17], "YTD Interest   =     66.18");
   EXPECT_EQ(page.Lines[18], "YTD Principal  =  1,000.00");
   EXPECT_EQ(page.SheetLines, 7 + 4 + 12 + 4);
-  EXPECT_EQ(s.ScheduleIndex, 12);
+  EXPECT_EQ(index, 12);
   EXPECT_EQ(month, 12);
   EXPECT_EQ(year, 1990);
 }
@@ -103,15 +94,35 @@ TEST(LoanReportFormatTest, PageBlockStopsAtDecemberAndAtTheLastPayment) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetUpLoan(10000, 332.14, 12, c.months, 3, 1990);
-    Schedule().ScheduleIndex = c.startIndex;
+    const PaymentTable table = TableOf(10000, 332.14, 12, c.months);
+    std::int16_t index = c.startIndex;
     std::int32_t month = c.monthBefore;
     std::int32_t year = 1991;
-    const ReportPage page = ReportPageBlock(month, year);
+    const ReportPage page = ReportPageBlock(table, index, month, year);
     EXPECT_EQ(page.Lines.size(), 7 + c.payments);
     EXPECT_EQ(page.SheetLines, static_cast<int>(15 + c.payments));
     EXPECT_EQ(month, c.lastMonth);
   }
+}
+
+TEST(LoanReportFormatTest, WholeReportPagesByCalendarYearFromTheStartMonth) {
+  // 36 payments from March 1990: pages of 10, 12, 12 and 2 payments.
+  const LoanTerms terms{10000, 12, 332.14, 36, true};
+  const std::vector<TextLine> lines = ReportLines(terms, {3, 1990}, nullptr);
+  ASSERT_EQ(lines.size(), 7u + (7 + 10) + (7 + 12) + (7 + 12) + (7 + 2));
+  EXPECT_EQ(lines[5], "Starting Date                                :3/1990");
+  EXPECT_EQ(lines[7], "\r");
+  EXPECT_EQ(lines[11].substr(0, 8), "Mar 1990");
+  EXPECT_EQ(lines[20].substr(0, 8), "Dec 1990");
+  EXPECT_EQ(lines[28].substr(0, 8), "Jan 1991");
+  EXPECT_EQ(lines[lines.size() - 4].substr(0, 8), "Feb 1993");
+  EXPECT_EQ(lines.back().substr(0, 17), "YTD Principal  = ");
+
+  const ReportNames names{"First Bank", "", ""};
+  const std::vector<TextLine> named = ReportLines(terms, {3, 1990}, &names);
+  ASSERT_EQ(named.size(), lines.size() + 4);
+  EXPECT_EQ(named[0], "Lending Institution : First Bank");
+  EXPECT_EQ(named[1], "Borrower's Name     : ");
 }
 
 }  // namespace

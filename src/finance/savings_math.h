@@ -7,17 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-// What a savings form holds on its lines 1 to 6.
-struct SavingsValues {
-  double FirstAmount = 0;      // line 1
-  double Rate = 0;             // line 2: the annual rate in percent ("10 = 10%")
-  double SecondAmount = 0;     // line 3
-  std::int32_t Term = 0;       // line 4, counted in the unit of line 5
-  bool TermInMonths = true;    // line 5: Months, else Years
-  std::uint8_t Frequency = 1;  // line 6: the choice, 1 to 5
-};
+#include "finance/savings_terms.h"
 
-inline constexpr std::size_t kFrequencyCount = 5;
 // Compounding periods a year of the investment: daily, monthly, quarterly,
 // semi-annually, annually.
 inline constexpr std::array<std::int32_t, kFrequencyCount> kInvestmentPeriodsPerYear = {365, 12, 4,

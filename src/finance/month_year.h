@@ -1,0 +1,18 @@
+// A month of a year, and the steps from one month to another.
+#pragma once
+
+#include <cstdint>
+
+// A month (1-12) and a year.
+struct MonthYear {
+  std::int32_t month = 1;
+  std::int32_t year = 1;
+};
+
+// The month that lies Months months after (Month, Year): month := Month + Months mod
+// 12, year := Year + Months div 12, then a month past 12 wraps into the next year.
+// A negative count goes back the same way, so the month always stays in 1..12.
+MonthYear MonthsAfter(std::int32_t Month, std::int32_t Year, std::int32_t Months);
+
+// Month + 1; after 12 comes 1 and Year + 1.
+void NextMonth(std::int32_t& Month, std::int32_t& Year);
