@@ -52,6 +52,10 @@ std::uint8_t BiosShiftFlags() {
   return shiftFlags;
 }
 
+bool ShiftEscReported() {
+  return BackendReportsShiftEsc();
+}
+
 std::uint8_t DosReadKey() {
   if (pendingScan) {
     const std::uint8_t scan = *pendingScan;

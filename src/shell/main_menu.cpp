@@ -42,6 +42,11 @@ constexpr std::string_view kBottomLegend =
     "\xCD\xCD Exit To Dos ";
 constexpr std::string_view kKeyLine =
     "     F1         F2           F3         F5       F6     F10     Shift Esc";
+// Where the terminal cannot tell Shift+Esc from Esc, the key line names Ctrl+Q, which
+// ends the program on every terminal, in the place of Shift Esc and in as many cells.
+constexpr std::string_view kShiftEscName = "Shift Esc";
+constexpr std::string_view kCtrlQName = "Ctrl Q   ";
+static_assert(kKeyLine.ends_with(kShiftEscName) && kCtrlQName.size() == kShiftEscName.size());
 
 // F5: what the six calculators are for. The bullet is character 175.
 const TextBlock MainHelpText = {
@@ -124,7 +129,12 @@ void DrawMainScreen() {
   OpenWindow(1, 1, 25, 80, TextAttr(), TextAttr(), kDoubleLineStyle, WindowId::Main);
   WriteWindowTitle(kTopLine, kCentred, " Zentavo II ");
   GotoXY(1, 23);
-  WriteText(kKeyLine);
+  if (ShiftEscReported()) {
+    WriteText(kKeyLine);
+  } else {
+    WriteText(kKeyLine.substr(0, kKeyLine.size() - kShiftEscName.size()));
+    WriteText(kCtrlQName);
+  }
   WriteWindowTitle(kBottomLine, kCentred, kBottomLegend);
   GotoXY(1, 4);
   for (std::size_t i = 0; i < kItemCount; ++i) {
