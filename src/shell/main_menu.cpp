@@ -9,6 +9,7 @@
 #include "input/console_services.h"
 #include "loan/loan_calculator.h"
 #include "platform/console.h"
+#include "platform/focus.h"
 #include "platform/keyboard.h"
 #include "savings/savings_calculators.h"
 #include "screen/color_setup.h"
@@ -153,6 +154,8 @@ void DrawMainScreen() {
 
 void RunMainMenu() {
   exitRequested = false;
+  // The main window shown again keeps its lighted bar: the attention is there.
+  SetFocusPoint({WindowTop() + itemRow[ItemIndex()] - 1, WindowLeft() + kItemColumn - 1});
   KeyPress menuKey;
   do {
     WaitKeyPress(menuKey.Key, menuKey.Extended);

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
+#include "platform/focus.h"
 #include "platform/video_memory.h"
 #include "terminal/display_tables.h"
 #include "terminal/terminal_session.h"
@@ -209,20 +211,24 @@ bool DrawScreen() {
   return drawn;
 }
 
-// The terminal cursor follows the BIOS cursor; true when it moved or changed.
+// The terminal cursor follows the BIOS cursor while it is shown for typing; hidden, or
+// while the program waits on a choice it has lighted, it stands at the focus point, where
+// a screen reader looks and where a terminal that cannot hide its cursor shows it. True
+// when it moved or changed.
 bool PlaceCursor(bool cellsDrawn) {
   const int visible = BiosCursorShown() ? 1 : 0;
-  const int row = BiosCursorRow();
-  const int col = BiosCursorCol();
+  const bool atFocus = visible == 0 || FocusOnLightedItem();
+  const ScreenPoint focus = FocusPoint();
+  const int row = atFocus ? std::clamp(focus.row, 1, kScreenRows) - 1 : BiosCursorRow();
+  const int col = atFocus ? std::clamp(focus.col, 1, kScreenCols) - 1 : BiosCursorCol();
   bool changed = false;
+  leaveok(stdscr, FALSE);  // the size notice leaves the cursor where it falls
   if (visible != display.cursorVisible) {
     curs_set(visible);
-    leaveok(stdscr, visible == 0 ? TRUE : FALSE);
     display.cursorVisible = visible;
     changed = true;
   }
-  if (visible != 0 &&
-      (cellsDrawn || changed || row != display.cursorRow || col != display.cursorCol)) {
+  if (cellsDrawn || changed || row != display.cursorRow || col != display.cursorCol) {
     wmove(stdscr, row, col);
     changed = true;
   }
