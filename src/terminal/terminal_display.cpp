@@ -36,6 +36,7 @@ struct CellStyle {
 
 struct Display {
   bool monochrome = false;
+  bool steady = false;  // blinking text stands out in bold instead
   Palette palette = Palette::None;
   short pairBase = 1;  // pair of the PC colour pair 0 (black on black)
   std::array<CellStyle, 256> styles{};
@@ -55,9 +56,20 @@ struct Display {
 };
 Display display;
 
-bool NoColorRequested() {
-  const char* value = std::getenv("NO_COLOR");
+bool steadyRequested = false;  // --no-blink
+
+bool VariableSet(const char* name) {
+  const char* value = std::getenv(name);
   return value != nullptr && value[0] != '\0';
+}
+
+bool NoColorRequested() {
+  return VariableSet("NO_COLOR");
+}
+
+// Blinking text shown steady: asked for with --no-blink or ZENTAVO_NO_BLINK.
+bool SteadyTextRequested() {
+  return steadyRequested || VariableSet("ZENTAVO_NO_BLINK");
 }
 
 short PairOf(int fg, int bg) {
@@ -108,13 +120,13 @@ CellStyle StyleOf(std::uint8_t attr) {
     if (look.reverse) style.attrs |= A_REVERSE;
     if (look.underline) style.attrs |= A_UNDERLINE;
     if (look.bold) style.attrs |= A_BOLD;
-    if (look.blink) style.attrs |= A_BLINK;
+    if (look.blink) style.attrs |= display.steady ? A_BOLD : A_BLINK;
     style.blank = look.hidden;
     return style;
   }
   const int fg = attr & 0x0F;
   const int bg = (attr >> 4) & 0x07;
-  if ((attr & 0x80) != 0) style.attrs |= A_BLINK;
+  if ((attr & 0x80) != 0) style.attrs |= display.steady ? A_BOLD : A_BLINK;
   if (display.palette == Palette::Eight && (fg & 8) != 0) style.attrs |= A_BOLD;
   style.pair = PairOf(fg, bg);
   if (style.pair == 0) {
@@ -241,6 +253,7 @@ bool PlaceCursor(bool cellsDrawn) {
 void StartDisplay() {
   display = Display{};
   display.monochrome = !has_colors() || NoColorRequested();
+  display.steady = SteadyTextRequested();
   if (!display.monochrome) {
     start_color();
     // A terminal without background-colour erase can clear the screen only in its own
@@ -280,6 +293,10 @@ void FollowSession() {
 }
 
 }  // namespace
+
+void ShowBlinkingTextSteady(bool steady) {
+  steadyRequested = steady;
+}
 
 bool TerminalTooSmall() {
   return LINES < kScreenRows || COLS < kScreenCols;

@@ -78,7 +78,8 @@ void Walk(const TmuxSession& session, const std::vector<Step>& steps) {
       const std::u32string row = s.Row(cursor.row);
       const std::u32string rest =
           cursor.col <= static_cast<int>(row.size()) ? row.substr(cursor.col - 1) : U"";
-      const bool item = step.item == kAnyMonth ? StartsWithMonth(rest) : rest.starts_with(step.item);
+      const bool item =
+          step.item == kAnyMonth ? StartsWithMonth(rest) : rest.starts_with(step.item);
       return item && (step.col == 0 || cursor.col == step.col);
     };
     ASSERT_TRUE(session.WaitFor(there, &screen))
@@ -125,7 +126,7 @@ TEST(Cursor, StandsOnTheLightedItemOfEveryWaitingScreen) {
            {{"p"}, U"No  Yes", true, false},         // print the names?
            {{"Enter"}, U"Printer", true, false},
            {{"Space"}, U"Disk File", true, false},
-           {{"Enter"}, U"_", false, false},  // the file's name is typed at the mark
+           {{"Enter"}, U"_", false, false},                // the file's name is typed at the mark
            {{"r.txt", "Enter"}, U"No  Yes", true, false},  // overwrite the old file?
            {{"Right"}, U"Yes", true, false},
            {{"Enter"}, U"   Month/", false, false},
