@@ -155,10 +155,15 @@ void SetUpGlyphs() {
     const auto c = static_cast<std::uint8_t>(code);
     const auto u = static_cast<wchar_t>(Cp437ToUnicode(c));
     display.wide[c] = wcwidth(u) == 1 ? u : static_cast<wchar_t>(NearestAscii(c));
+    // Lines and blocks from the line-drawing set, other characters as the locale's own
+    // where its character set has them, the rest as the nearest ASCII.
     const char letter = LineDrawingLetter(c);
-    display.narrow[c] = letter != 0
-                            ? NCURSES_ACS(letter)
-                            : static_cast<chtype>(static_cast<unsigned char>(NearestAscii(c)));
+    const unsigned char own = LocaleByteOf(c);
+    if (letter != 0) {
+      display.narrow[c] = NCURSES_ACS(letter);
+    } else {
+      display.narrow[c] = own != 0 ? own : static_cast<unsigned char>(NearestAscii(c));
+    }
   }
 }
 
