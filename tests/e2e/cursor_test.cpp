@@ -28,13 +28,15 @@ constexpr const char32_t* kAnyMonth = U"<month>";
 // type their characters), then where the cursor waits: the text that starts there (the
 // rest of the row), whether that cell starts a lighted item (its look differs from the
 // cell before; otherwise it is the look of the cell after), whether the cursor is shown,
-// and where a field is edited its column.
+// and where a field is edited its column; where the item is no sign of the screen, a
+// text the screen shows.
 struct Step {
   std::vector<std::string> keys;
   std::u32string item;
   bool lighted = false;
   bool shown = false;
   int col = 0;  // 0: not checked
+  std::string shows = {};
 };
 
 struct Cursor {
@@ -80,7 +82,8 @@ void Walk(const TmuxSession& session, const std::vector<Step>& steps) {
           cursor.col <= static_cast<int>(row.size()) ? row.substr(cursor.col - 1) : U"";
       const bool item =
           step.item == kAnyMonth ? StartsWithMonth(rest) : rest.starts_with(step.item);
-      return item && (step.col == 0 || cursor.col == step.col);
+      return item && (step.col == 0 || cursor.col == step.col) &&
+             (step.shows.empty() || e2e::Shows(s, step.shows));
     };
     ASSERT_TRUE(session.WaitFor(there, &screen))
         << "step " << i << ": cursor at row " << cursor.row << ", column " << cursor.col << "\n"
@@ -107,11 +110,17 @@ TEST(Cursor, StandsOnTheLightedItemOfEveryWaitingScreen) {
        {
            {{}, U"Loan Amortization Calculations", true, false},
            {{"Down"}, U"Investment Calculations", true, false},
-           {{"F1"}, U"Black", true, false},
-           {{"Down"}, U"Blue", true, false},
-           {{"Escape"}, U"Investment Calculations", true, false},
            {{"F2"}, kAnyMonth, false, false},
            {{"Right"}, kAnyMonth, false, false},
+           {{"Escape"}, U"Investment Calculations", true, false},
+           // Each of the five colour lists: the text, its background, the border, the
+           // frames and their background.
+           {{"F1"}, U"Black", true, false, 0, "Please Select the Text Color"},
+           {{"Down"}, U"Blue", true, false},
+           {{"Enter"}, U"Black", true, false, 0, "Please Select the Text Background Color"},
+           {{"Enter"}, U"Black", true, false, 0, "Please Select the Screen Border Color"},
+           {{"Enter"}, U"Black", true, false, 0, "Please Select the Window Border Color"},
+           {{"Down", "Enter"}, U"Black", true, false, 0, "Window Border Background Color"},
            {{"Escape"}, U"Investment Calculations", true, false},
        }},
       {"loan form, schedule and report",
