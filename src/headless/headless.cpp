@@ -293,6 +293,10 @@ bool BackendIsMonochrome() {
 
 void BackendPresent() {}
 
+bool BackendReportsShiftEsc() {
+  return state.options.reportsShiftEsc;
+}
+
 bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
   if (waitMs > 0 && state.waitHook != nullptr) state.waitHook();
   while (true) {

@@ -16,6 +16,8 @@
 
 struct HeadlessOptions {
   bool monochrome = false;
+  // The keyboard tells Shift+Esc from Esc, as the PC's did.
+  bool reportsShiftEsc = true;
   std::size_t heapBudget = kHeapBudget;
   LocalDateTime start{2026, 12, 22, 2, 10, 30, 0, 0};  // a Tuesday morning
   // Ready: not busy, selected.

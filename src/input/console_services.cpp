@@ -1,6 +1,7 @@
 #include "input/console_services.h"
 
 #include "platform/console.h"
+#include "platform/focus.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "platform/video_memory.h"
@@ -101,6 +102,7 @@ void CaptureTextColors() {
 }
 
 void SetHighlight(bool On) {
+  SetFocusFollowsText(On);  // the lighted text is where the attention is
   if (On) {
     std::uint8_t background = NormalForeground & 0x07;
     // Swapped colours that are the same would hide the lighted text (dark gray on

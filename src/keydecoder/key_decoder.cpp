@@ -317,6 +317,17 @@ DecodedKey DecodeCsi(std::string_view bytes, bool complete) {
     reply.keyboardFlagsReply = true;
     return reply;
   }
+  if (final == 'm' && paramText.starts_with('>') && i == paramEnd) {
+    const auto params = SplitParams(paramText.substr(1));
+    DecodedKey reply = NoKey(consumed);
+    reply.otherKeysReply = Param(params, 0, -1) == 4 && Param(params, 1, 0) >= 2;
+    return reply;
+  }
+  if (final == 'c' && paramText.starts_with('?') && i == paramEnd) {
+    DecodedKey reply = NoKey(consumed);
+    reply.deviceAttributesReply = true;
+    return reply;
+  }
   if (privateMarker || i != paramEnd) return NoKey(consumed);  // reports, not keys
 
   const auto params = SplitParams(paramText);

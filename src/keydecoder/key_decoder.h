@@ -39,6 +39,12 @@ struct DecodedKey {
   bool keyboardFlagsReply = false;
   // What the next bytes continue (for Key and NoKey).
   SequenceRest rest = SequenceRest::None;
+  // The answer to the query for xterm's modifyOtherKeys level (CSI > 4 ; level m), with
+  // level 2 or more: the terminal reports modified keys, Shift+Esc among them.
+  bool otherKeysReply = false;
+  // The answer to the query for the primary device attributes (CSI ? ... c), which every
+  // terminal gives: the answers to the queries sent before it have all come.
+  bool deviceAttributesReply = false;
 };
 
 // Decodes the first key of bytes (which must not be empty). complete tells that

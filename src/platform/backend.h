@@ -26,6 +26,10 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs);
 bool BackendInputPending();
 // Whether a clock that changes each second is on the screen (SetClockShown).
 void BackendClockShown(bool shown);
+// Whether the terminal tells Shift+Esc from Esc: it has shown that it reports Shift with
+// Esc. Asked when the main screen is drawn; a terminal backend may wait a moment for the
+// terminal's answers to its questions first.
+bool BackendReportsShiftEsc();
 void BackendBell();
 void BackendSleep(int milliseconds);
 // A count of milliseconds that only goes forward, for timing what lasts a while.

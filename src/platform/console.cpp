@@ -1,6 +1,7 @@
 #include "platform/console.h"
 
 #include "platform/backend.h"
+#include "platform/focus.h"
 #include "platform/keyboard.h"
 #include "platform/video_memory.h"
 
@@ -116,6 +117,7 @@ void SetTextAttr(std::uint8_t attr) {
 void WriteText(std::string_view text) {
   int row = CursorScreenRow();
   int col = CursorScreenCol();
+  bool marked = !FocusFollowsText();
   for (char c : text) {
     const auto ch = static_cast<std::uint8_t>(c);
     switch (ch) {
@@ -132,6 +134,10 @@ void WriteText(std::string_view text) {
         if (col > con.left) --col;
         break;
       default:
+        if (!marked) {
+          SetLightedFocus({row, col});
+          marked = true;
+        }
         PutCell(row, col, ch);
         if (++col > con.right) {
           col = con.left;
@@ -187,6 +193,7 @@ void Tone(int milliseconds) {
 
 void ResetConsole() {
   con = ConsoleState{};
+  ResetFocus();
 }
 
 void StartConsole() {

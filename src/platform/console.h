@@ -25,7 +25,8 @@ std::uint8_t TextAttr();
 void SetTextAttr(std::uint8_t attr);
 
 // Writes at the hardware cursor with wrap and scroll inside the window; 13, 10, 7 and 8
-// act as carriage return, line feed, bell and backspace.
+// act as carriage return, line feed, bell and backspace. While the focus follows text
+// (platform/focus.h), the first character written is where it goes.
 void WriteText(std::string_view text);
 void WriteLine(std::string_view text = {});  // text, then carriage return and line feed
 
@@ -47,7 +48,8 @@ void Bell();                   // one ring of the terminal bell
 // rings again.
 void Tone(int milliseconds);
 
-// Console state back to its start: whole screen, attribute 7, cursor home.
+// Console state back to its start: whole screen, attribute 7, cursor home, the focus
+// point at the top-left corner.
 void ResetConsole();
 
 // The console as the program finds it at start: the display type asked of the

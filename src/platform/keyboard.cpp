@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/backend.h"
+#include "platform/focus.h"
 
 namespace {
 
@@ -44,12 +45,17 @@ BiosKey BiosReadKey() {
   }
   TypedKey typed = typeAhead.front();
   typeAhead.pop_front();
+  ClearLightedFocus();  // the choice shown before this key has been answered
   shiftFlags = typed.shift ? kShiftFlagBits : 0;
   return typed.key;
 }
 
 std::uint8_t BiosShiftFlags() {
   return shiftFlags;
+}
+
+bool ShiftEscReported() {
+  return BackendReportsShiftEsc();
 }
 
 std::uint8_t DosReadKey() {

@@ -27,6 +27,9 @@ bool KeyInputPending();
 BiosKey BiosReadKey();
 // Shift flags (int 16h, 02h) as they were with the last key read: bit 0 or 1 = Shift.
 std::uint8_t BiosShiftFlags();
+// Whether the keyboard tells Shift+Esc from Esc: the terminal has shown that it reports
+// Shift with Esc. Where it has not, Ctrl+Q (read as Esc with Shift held) stands in.
+bool ShiftEscReported();
 // Direct console input (int 21h, 06h): no wait; an extended key comes in two calls,
 // a 0 first (returned as false) and then its scan code.
 bool DosDirectInput(std::uint8_t& ch);

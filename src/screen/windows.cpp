@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/focus.h"
 #include "platform/video_memory.h"
 #include "screen/video.h"
 #include "screen/window_stack.h"
@@ -110,6 +111,9 @@ void ActivateTop() {
     }
   }
   SetCursorPos(w.SavedRow, w.SavedCol);
+  // Until something is lighted in it, the attention is on the window now on top.
+  SetFocusFollowsText(false);
+  SetFocusPoint({WindowTop(), WindowLeft()});
 }
 
 void ResetWindows() {

@@ -9,6 +9,7 @@
 #include "input/console_services.h"
 #include "loan/loan_form.h"
 #include "platform/console.h"
+#include "platform/focus.h"
 #include "platform/keyboard.h"
 #include "savings/savings_form.h"
 #include "screen/color_setup.h"
@@ -42,6 +43,11 @@ constexpr std::string_view kBottomLegend =
     "\xCD\xCD Exit To Dos ";
 constexpr std::string_view kKeyLine =
     "     F1         F2           F3         F5       F6     F10     Shift Esc";
+// Where the terminal cannot tell Shift+Esc from Esc, the key line names Ctrl+Q, which
+// ends the program on every terminal, in the place of Shift Esc and in as many cells.
+constexpr std::string_view kShiftEscName = "Shift Esc";
+constexpr std::string_view kCtrlQName = "Ctrl Q   ";
+static_assert(kKeyLine.ends_with(kShiftEscName) && kCtrlQName.size() == kShiftEscName.size());
 
 // F5: what the six calculators are for. The bullet is character 175.
 // The main help box covers the whole screen.
@@ -127,7 +133,12 @@ void DrawMainScreen() {
   OpenWindow(1, 1, 25, 80, TextAttr(), TextAttr(), kDoubleLineStyle, WindowId::Main);
   WriteWindowTitle(kTopLine, kCentred, " Zentavo II ");
   GotoXY(1, 23);
-  WriteText(kKeyLine);
+  if (ShiftEscReported()) {
+    WriteText(kKeyLine);
+  } else {
+    WriteText(kKeyLine.substr(0, kKeyLine.size() - kShiftEscName.size()));
+    WriteText(kCtrlQName);
+  }
   WriteWindowTitle(kBottomLine, kCentred, kBottomLegend);
   GotoXY(1, 4);
   for (std::size_t i = 0; i < kItemCount; ++i) {
@@ -146,6 +157,8 @@ void DrawMainScreen() {
 
 void RunMainMenu() {
   exitRequested = false;
+  // The main window shown again keeps its lighted bar: the attention is there.
+  SetFocusPoint({WindowTop() + itemRow[ItemIndex()] - 1, WindowLeft() + kItemColumn - 1});
   KeyPress menuKey;
   do {
     WaitKeyPress(menuKey.Key, menuKey.Extended);

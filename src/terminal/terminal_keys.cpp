@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "keydecoder/key_decoder.h"
@@ -97,7 +98,40 @@ Clock::time_point WaitDeadline(int waitMs) {
   return clockShown ? NextWholeSecond() : kNoDeadline;
 }
 
+// The answers among the bytes that the session keeps count of.
+void NoteAnswer(const DecodedKey& decoded) {
+  if (decoded.keyboardFlagsReply) KeyboardQueryAnswered();
+  if (decoded.otherKeysReply) OtherKeysQueryAnswered();
+  if (decoded.deviceAttributesReply) DeviceAttributesAnswered();
+}
+
+// Waits until the terminal has answered the queries of the start, or their time is up.
+// The answers are read out of pending without taking anything from it: keys typed
+// meanwhile wait there for the next key check.
+void WaitForTerminalAnswers() {
+  while (TerminalAnswersPending()) {
+    const std::string_view bytes = pending;
+    SequenceRest scanRest = rest;
+    for (std::size_t at = 0; at < bytes.size();) {
+      const DecodedKey decoded =
+          DecodeKeyBytes(bytes.substr(at), false, TerminalIsUtf8(), scanRest);
+      if (decoded.status == DecodeStatus::NeedMore) break;
+      NoteAnswer(decoded);
+      scanRest = decoded.rest;
+      at += decoded.consumed;
+    }
+    if (!TerminalAnswersPending()) return;
+    WaitForInput(MsUntil(TerminalAnswersDue()), true);
+  }
+}
+
 }  // namespace
+
+bool BackendReportsShiftEsc() {
+  if (!TerminalStarted()) return false;
+  WaitForTerminalAnswers();
+  return TerminalReportsShiftEsc();
+}
 
 void BackendClockShown(bool shown) {
   clockShown = shown;
@@ -131,7 +165,7 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
       }
       pending.erase(0, decoded.consumed);
       rest = decoded.rest;
-      if (decoded.keyboardFlagsReply) KeyboardQueryAnswered();
+      NoteAnswer(decoded);
       if (decoded.status == DecodeStatus::Key) {
         key = decoded.key;
         shift = decoded.shift || ConsoleShiftHeld();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -38,6 +39,13 @@ constexpr std::string_view kKeyboardPop = "\x1b[<u";
 constexpr std::string_view kForeignModesOff =
     "\x1b[?9l\x1b[?1000l\x1b[?1001l\x1b[?1002l\x1b[?1003l\x1b[?1005l\x1b[?1006l"
     "\x1b[?1015l\x1b[?1016l\x1b[?1004l\x1b[?2004l";
+// The query for xterm's modifyOtherKeys level (answered as CSI > 4 ; level m), and the
+// query for the primary device attributes, which every terminal answers, in order: once
+// that answer has come, the answers to the queries before it have come too.
+constexpr std::string_view kOtherKeysQuery = "\x1b[?4m";
+constexpr std::string_view kDeviceAttributesQuery = "\x1b[c";
+// How long the answers may take before the terminal counts as one that gives none.
+constexpr std::chrono::milliseconds kAnswerWait{1000};
 
 // Seconds a request to end may take before the program is ended at once.
 constexpr unsigned kQuitGraceSeconds = 3;
@@ -57,8 +65,11 @@ struct Session {
   bool suspended = false;
   bool utf8 = false;
   bool linuxConsole = false;
-  bool keyboardAsked = false;     // the keyboard query is sent and not yet answered
-  bool keyboardAnswered = false;  // the terminal answered the keyboard query
+  bool keyboardAsked = false;      // the keyboard query is sent and not yet answered
+  bool keyboardAnswered = false;   // the terminal answered the keyboard query
+  bool otherKeysAnswered = false;  // ... the modifyOtherKeys query, with level 2 or more
+  bool answersComplete = false;    // ... the device attributes query, sent after those
+  std::chrono::steady_clock::time_point answersDue{};
   termios saved{};
 };
 Session session;
@@ -392,11 +403,16 @@ bool StartTerminal(std::string& problem) {
   doupdate();  // the program's screen on the terminal before any keyboard flags
   session.started = true;
   session.keyboardAnswered = false;
+  session.otherKeysAnswered = false;
+  session.answersComplete = session.linuxConsole;  // nothing is asked there
   terminalOwned = 1;
   AskForKeyReports();
-  if (!session.linuxConsole) {
-    WriteRaw(kKeyboardQuery);  // answered among the keys
+  if (!session.linuxConsole) {  // answered among the keys
+    WriteRaw(kKeyboardQuery);
+    WriteRaw(kOtherKeysQuery);
+    WriteRaw(kDeviceAttributesQuery);
     session.keyboardAsked = true;
+    session.answersDue = std::chrono::steady_clock::now() + kAnswerWait;
   }
   ++starts;
   return true;
@@ -476,6 +492,28 @@ void KeyboardQueryAnswered() {
   session.keyboardAsked = false;
   session.keyboardAnswered = true;
   PushKeyboardFlags();
+}
+
+// Answers are taken only until the device attributes' answer, which comes after them.
+void OtherKeysQueryAnswered() {
+  if (session.started && !session.answersComplete) session.otherKeysAnswered = true;
+}
+
+void DeviceAttributesAnswered() {
+  session.answersComplete = true;
+}
+
+bool TerminalAnswersPending() {
+  return session.started && !session.answersComplete &&
+         std::chrono::steady_clock::now() < session.answersDue;
+}
+
+std::chrono::steady_clock::time_point TerminalAnswersDue() {
+  return session.answersDue;
+}
+
+bool TerminalReportsShiftEsc() {
+  return session.linuxConsole || session.keyboardAnswered || session.otherKeysAnswered;
 }
 
 bool TerminalQuitPending() {

@@ -58,6 +58,10 @@ TEST(Command, AnyOtherArgumentIsAUsageError) {
       {{"--help", "--version"}, "zentavo: unexpected argument '--version'; try 'zentavo --help'\n"},
       {{"-V", "-q"}, "zentavo: unknown option '-q'; try 'zentavo --help'\n"},
       {{"-"}, "zentavo: unexpected argument '-'; try 'zentavo --help'\n"},
+      {{"--no-blinking"}, "zentavo: unknown option '--no-blinking'; try 'zentavo --help'\n"},
+      {{"--no-blink", "--help"}, "zentavo: unexpected argument '--help'; try 'zentavo --help'\n"},
+      {{"--help", "--no-blink"},
+       "zentavo: unexpected argument '--no-blink'; try 'zentavo --help'\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {ZENTAVO_BINARY};
