@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 DESTDIR    ?=
-PACKAGES   := cmake g++ make pkg-config libncurses-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base xterm xvfb xdotool python3 bash-completion zsh fish
+PACKAGES   := cmake g++ make pkg-config libncurses-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base xterm xvfb xdotool locales python3 bash-completion zsh fish
 # Installed as root for the tests that only run as root (the private print
 # server, the package's install test); skipped without root.
 ROOT_PACKAGES := cups-daemon cups-client dpkg-dev man-db

@@ -1,6 +1,7 @@
 // What the terminal benchmarks share: the real zentavo started on an 80 x 25
 // pseudo-terminal in a directory of its own, its output read until it settles or for
-// a set time, keys sent, and the process's CPU time and wake-ups read from /proc.
+// a set time (the program's questions to its terminal answered on the way), keys sent,
+// and the process's CPU time and wake-ups read from /proc.
 #pragma once
 
 #include <poll.h>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +40,29 @@ struct Output {
   long largest = 0;  // the largest single read: one update of the screen
 };
 
+inline void Send(int fd, std::string_view bytes) {
+  (void)!write(fd, bytes.data(), bytes.size());
+}
+
+// How each pseudo-terminal, by its master side, answers the questions the program asks
+// its terminal at start: every terminal answers the device attributes query; one that
+// stands for xterm answers the modifyOtherKeys query first (level 2), so that the program
+// knows it reports Shift+Esc. StartProgram sets it by the terminal type.
+inline std::map<int, bool>& AnswersOtherKeys() {
+  static std::map<int, bool> answers;
+  return answers;
+}
+inline void SetAnswersOtherKeys(int fd, bool answers) {
+  AnswersOtherKeys()[fd] = answers;
+}
+
+// Answers the questions among bytes the program wrote to the terminal.
+inline void AnswerQueries(int fd, std::string_view written) {
+  if (written.find("\x1b[c") == std::string_view::npos) return;
+  if (AnswersOtherKeys()[fd]) Send(fd, "\x1b[>4;2m");
+  Send(fd, "\x1b[?1;2c");
+}
+
 // Reads until nothing has come for quiet, or until limit.
 inline Output ReadUntilQuiet(int fd, milliseconds limit = kFrameLimit,
                              milliseconds quiet = kQuiet) {
@@ -49,6 +74,7 @@ inline Output ReadUntilQuiet(int fd, milliseconds limit = kFrameLimit,
     std::array<char, 8192> buffer{};
     const ssize_t n = read(fd, buffer.data(), buffer.size());
     if (n <= 0) break;
+    AnswerQueries(fd, std::string_view(buffer.data(), static_cast<std::size_t>(n)));
     out.bytes += n;
     out.largest = std::max(out.largest, static_cast<long>(n));
   }
@@ -67,14 +93,11 @@ inline Output ReadFor(int fd, milliseconds time) {
     std::array<char, 8192> buffer{};
     const ssize_t n = read(fd, buffer.data(), buffer.size());
     if (n <= 0) break;
+    AnswerQueries(fd, std::string_view(buffer.data(), static_cast<std::size_t>(n)));
     out.bytes += n;
     out.largest = std::max(out.largest, static_cast<long>(n));
   }
   return out;
-}
-
-inline void Send(int fd, std::string_view bytes) {
-  (void)!write(fd, bytes.data(), bytes.size());
 }
 
 // User and system CPU time of a process in clock ticks.
@@ -109,6 +132,7 @@ inline pid_t StartProgram(const std::filesystem::path& binary, const std::filesy
     std::perror("forkpty");
     return -1;
   }
+  if (pid > 0) SetAnswersOtherKeys(master, std::string_view(term).starts_with("xterm"));
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(126);
     setenv("TERM", term, 1);

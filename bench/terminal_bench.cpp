@@ -1,5 +1,7 @@
 // Starts the real zentavo on a pseudo-terminal of 80 x 25 and reports what it
-// costs: the bytes of the first frame, the bytes of one move of the menu bar, the
+// costs: the bytes of the first frame (with the key line's Shift Esc, and with the
+// Ctrl Q that stands in where the terminal does not report it), the bytes of one move of
+// the menu bar, the
 // time from a key pressed while it waits to the screen's change, the bytes of one
 // keystroke in a loan field and of one page turn of the amortization schedule, and
 // the bytes, wake-ups and CPU time of twenty seconds of waiting on each of four
@@ -209,12 +211,27 @@ int main(int argc, char** argv) {
 
   int status = 0;
   const bool ended = EndProgram(pid, master, status);
+
+  // The same terminal answering only the device attributes: the key line names Ctrl Q.
+  long ctrlQFirstFrame = -1;
+  const pid_t ctrlQPid = StartProgram(binary, dir, "xterm-256color", master);
+  if (ctrlQPid > 0) {
+    SetAnswersOtherKeys(master, false);
+    ctrlQFirstFrame = ReadUntilQuiet(master).bytes;
+    int ctrlQStatus = 0;
+    EndProgram(ctrlQPid, master, ctrlQStatus);
+  }
+
   std::array<TerminalCost, kTerminals.size()> costs{};
   for (std::size_t i = 0; i < kTerminals.size(); ++i)
     costs[i] = MeasureTerminal(binary, dir, kTerminals[i], moves);
 
   std::printf("zentavo on an 80 x 25 pseudo-terminal, TERM=xterm-256color\n");
-  std::printf("  first frame:          %6ld bytes  (budget 6144)\n", firstFrame);
+  std::printf("  first frame:          %6ld bytes  (budget 6144; key line with Shift Esc)\n",
+              firstFrame);
+  std::printf(
+      "  the same, with Ctrl Q: %5ld bytes  (the terminal does not say it reports Shift+Esc)\n",
+      ctrlQFirstFrame);
   std::printf("  menu move (Down):     %6.1f bytes  (average of %d; budget about 150)\n",
               static_cast<double>(moveBytes) / moves, moves);
   if (answered > 0) {

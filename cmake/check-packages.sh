@@ -77,6 +77,10 @@ found() {
         command_found dpkg-parsechangelog ;;
     lintian) what="lintian"; command_found lintian ;;
     man-db) what="man"; command_found man ;;
+    locales)
+      what="localedef with the locale sources (/usr/share/i18n)"
+      command_found localedef && [ -e /usr/share/i18n/locales/en_US ] &&
+        [ -e /usr/share/i18n/charmaps/ISO-8859-1.gz ] ;;
     *)
       what=$1
       command_found "$1" || dpkg_installed "$1" ;;

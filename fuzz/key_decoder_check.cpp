@@ -20,13 +20,16 @@ std::string Hex(std::string_view bytes) {
 bool SameDecode(const DecodedKey& a, const DecodedKey& b) {
   return a.status == b.status && a.consumed == b.consumed && a.key.ch == b.key.ch &&
          a.key.scan == b.key.scan && a.shift == b.shift &&
-         a.keyboardFlagsReply == b.keyboardFlagsReply;
+         a.keyboardFlagsReply == b.keyboardFlagsReply && a.rest == b.rest;
 }
 
 // What must hold of one decode of pending.
 std::string CheckStep(const DecodedKey& d, std::string_view pending, bool complete) {
   if (d.status == DecodeStatus::NeedMore) {
     if (complete) return "a complete decode asked for more bytes: " + Hex(pending);
+    if (pending.size() > kMaxSequenceBytes) {
+      return "a decode held more than a sequence may: " + Hex(pending.substr(0, 64));
+    }
     return {};
   }
   if (d.consumed == 0) return "a decode consumed nothing: " + Hex(pending);
@@ -38,13 +41,14 @@ std::string CheckStep(const DecodedKey& d, std::string_view pending, bool comple
 }
 
 // A key decided from the first bytes of pending is the key decoded from all of them.
-std::string CheckPrefixes(std::string_view pending, bool utf8, const DecodedKey& whole) {
-  for (std::size_t n = 1; n <= pending.size() && n <= 64; ++n) {
-    const DecodedKey part = DecodeKeyBytes(pending.substr(0, n), false, utf8);
+std::string CheckPrefixes(std::string_view pending, bool utf8, SequenceRest rest,
+                          const DecodedKey& whole) {
+  for (std::size_t n = 1; n <= pending.size() && n <= kMaxSequenceBytes + 1; ++n) {
+    const DecodedKey part = DecodeKeyBytes(pending.substr(0, n), false, utf8, rest);
     if (part.status == DecodeStatus::NeedMore) continue;
     if (!SameDecode(part, whole)) {
       return "the first " + std::to_string(n) + " bytes decode otherwise than all of " +
-             Hex(pending.substr(0, std::min<std::size_t>(pending.size(), 64)));
+             Hex(pending.substr(0, std::min<std::size_t>(pending.size(), kMaxSequenceBytes + 1)));
     }
     break;
   }
@@ -60,7 +64,8 @@ std::string CheckKeyDecoderInput(std::span<const std::uint8_t> data) {
   const std::string bytes(reinterpret_cast<const char*>(data.data() + 1), data.size() - 1);
 
   std::string pending;
-  std::size_t next = 0;  // the first byte not yet arrived
+  SequenceRest rest = SequenceRest::None;  // what the bytes decoded so far left open
+  std::size_t next = 0;                    // the first byte not yet arrived
   std::size_t steps = 0;
   while (next < bytes.size() || !pending.empty()) {
     if (++steps > 2 * bytes.size() + 2) return "the decoder does not get through " + Hex(bytes);
@@ -68,7 +73,7 @@ std::string CheckKeyDecoderInput(std::span<const std::uint8_t> data) {
       pending = bytes.substr(next, chunk);
       next += pending.size();
     }
-    DecodedKey d = DecodeKeyBytes(pending, false, utf8);
+    DecodedKey d = DecodeKeyBytes(pending, false, utf8, rest);
     if (std::string problem = CheckStep(d, pending, false); !problem.empty()) return problem;
     if (d.status == DecodeStatus::NeedMore) {
       if (next < bytes.size()) {  // the rest of the sequence arrives
@@ -77,12 +82,13 @@ std::string CheckKeyDecoderInput(std::span<const std::uint8_t> data) {
         next += more.size();
         continue;
       }
-      d = DecodeKeyBytes(pending, true, utf8);  // the escape delay passed
+      d = DecodeKeyBytes(pending, true, utf8, rest);  // the escape delay passed
       if (std::string problem = CheckStep(d, pending, true); !problem.empty()) return problem;
-    } else if (std::string problem = CheckPrefixes(pending, utf8, d); !problem.empty()) {
+    } else if (std::string problem = CheckPrefixes(pending, utf8, rest, d); !problem.empty()) {
       return problem;
     }
     pending.erase(0, d.consumed);
+    rest = d.rest;
   }
   return {};
 }

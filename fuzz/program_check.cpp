@@ -56,38 +56,25 @@ struct NamedProgramKey {
   ProgramKey key;
 };
 
-constexpr NamedProgramKey kExtendedKeys[] = {
-    {"F1", {0, Scan::F1}},
-    {"F2", {0, Scan::F2}},
-    {"F3", {0, Scan::F3}},
-    {"F4", {0, Scan::F4}},
-    {"F5", {0, Scan::F5}},
-    {"F6", {0, Scan::F6}},
-    {"F7", {0, Scan::F7}},
-    {"F8", {0, Scan::F8}},
-    {"F9", {0, Scan::F9}},
-    {"F10", {0, Scan::F10}},
-    {"F11", {0, Scan::F11}},
-    {"F12", {0, Scan::F12}},
-    {"Home", {0, Scan::Home}},
-    {"Up", {0, Scan::Up}},
-    {"PgUp", {0, Scan::PgUp}},
-    {"Left", {0, Scan::Left}},
-    {"Right", {0, Scan::Right}},
-    {"End", {0, Scan::End}},
-    {"Down", {0, Scan::Down}},
-    {"PgDn", {0, Scan::PgDn}},
-    {"Ins", {0, Scan::Insert}},
-    {"Del", {0, Scan::Delete}},
-    {"ShiftEsc", {Char::Esc, 0, true}},
-    {"BackTab", {0, 15, true}},
-    {"Wait 25", {0, 0, false, 25}},
-    {"Wait 200", {0, 0, false, 200}},
-    {"Wait 1000", {0, 0, false, 1000}},
-    {"Wait 5000", {0, 0, false, 5000}},
+// After the extended keys of the key scripts, in their order, come these.
+constexpr NamedProgramKey kMoreKeys[] = {
+    {"ShiftEsc", {Char::Esc, 0, true}},   {"BackTab", {0, 15, true}},
+    {"Wait 25", {0, 0, false, 25}},       {"Wait 200", {0, 0, false, 200}},
+    {"Wait 1000", {0, 0, false, 1000}},   {"Wait 5000", {0, 0, false, 5000}},
     {"Wait 61000", {0, 0, false, 61000}},
 };
-constexpr std::size_t kExtendedCount = std::size(kExtendedKeys);
+constexpr std::size_t kExtendedCount = kExtendedKeyNames.size() + std::size(kMoreKeys);
+constexpr std::array<NamedProgramKey, kExtendedCount> kExtendedKeys = [] {
+  std::array<NamedProgramKey, kExtendedCount> keys{};
+  std::size_t i = 0;
+  for (const ExtendedKeyName& named : kExtendedKeyNames) {
+    keys[i++] = {named.name, {0, named.scan}};
+  }
+  for (const NamedProgramKey& more : kMoreKeys) {
+    keys[i++] = more;
+  }
+  return keys;
+}();
 constexpr std::size_t kAltCount = std::size(kAltScans);
 constexpr std::size_t kAltDigitCount = 10;  // Alt+1 .. Alt+0: scans 120 to 129
 

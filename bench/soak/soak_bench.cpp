@@ -109,6 +109,7 @@ Answer ReadAnswer(int fd, Clock::time_point sent, milliseconds limit) {
     std::array<char, 8192> buffer{};
     const ssize_t n = read(fd, buffer.data(), buffer.size());
     if (n <= 0) break;
+    pty_program::AnswerQueries(fd, std::string_view(buffer.data(), static_cast<std::size_t>(n)));
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
     if (answer.bytes == 0) answer.firstMs = ms;
     answer.lastMs = ms;

@@ -1,19 +1,14 @@
-// The record the net-present-value and internal-rate-of-return screens share, and the
-// editor of their fields.
+// The net present value and internal rate of return calculators: their screens, the
+// key loop over the nineteen rows and the editor of their fields.
 #pragma once
 
 #include <cstdint>
 
-#include "finance/cashflow_terms.h"
-
-struct CashFlowForm : CashFlowValues {
-  std::int16_t CurrentRow = 1;  // 1..19, kept between visits of both screens
-  std::uint8_t LastKey = ' ';   // the key that ended the last field (a scan code when extended)
-  bool LastKeyExtended = false;
-  bool LeaveForm = false;  // a field was left with Esc
-};
-
-CashFlowForm& CashFlowFormState();
+// The values both screens share at their start values.
+void InitCashFlows();
+// Each builds its screen, runs the key loop until Esc in a field and closes it.
+void RunNetPresentValue();
+void RunInternalRateOfReturn();
 
 // EditNumberField under CashFlowFieldRules, with the same parameters. The form's rows
 // call the real and whole-number editors under those rules directly.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cashflow/cashflow_form.h"
+#include "cashflow/cashflow_state.h"
 #include "finance/cashflow_results.h"
 #include "forms/form_services.h"
 #include "input/console_services.h"
@@ -15,11 +15,7 @@ namespace {
 constexpr int kResultColumn = 27;
 
 // The refusals, in the shape of the other forms' error boxes.
-constexpr std::uint8_t kBoxTop = 9;
-constexpr std::uint8_t kBoxLeft = 15;
-constexpr std::uint8_t kBoxRows = 5;
-constexpr std::uint8_t kBoxCols = 40;
-constexpr std::int16_t kBoxLines = 4;
+constexpr BoxPlace kRefusalPlace = {.top = 9, .left = 15, .rows = 5, .cols = 40, .lineCount = 4};
 
 // Blinks in the highlight colours until a key, then stays in the normal colours.
 void ShowResult(const TextLine& text) {
@@ -43,7 +39,7 @@ void Calculate(CashFlowScreen screen) {
   if (result.Box.empty()) {
     ShowResult(result.Text);
   } else {
-    ShowMessageBox(result.Box, kBoxTop, kBoxLeft, kBoxRows, kBoxCols, kBoxLines, true);
+    ShowMessageBox(result.Box, kRefusalPlace, true);
   }
 }
 

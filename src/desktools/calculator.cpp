@@ -8,7 +8,6 @@
 
 #include "desktools/calculator_math.h"
 #include "desktools/calendar.h"
-#include "desktools/desk_tools.h"
 #include "input/amount_text.h"
 #include "input/console_services.h"
 #include "input/number_field.h"

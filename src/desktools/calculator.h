@@ -1,6 +1,5 @@
-// The pop-up tape calculator: its number entry and the state it keeps between
-// openings (ShowCalculator, in desk_tools.h, runs it; its arithmetic is in
-// calculator_math.h).
+// The pop-up tape calculator: the window, its number entry and the state it keeps
+// between openings (its arithmetic is in calculator_math.h).
 #pragma once
 
 #include <cstdint>
@@ -15,3 +14,6 @@ void EnterCalcNumber(double& Value, bool& Extended, bool& Escaped, std::uint8_t&
 
 // The accumulator, the second number and the memory at 0, two decimals, no error.
 void ResetCalculator();
+
+// The tape calculator with its frame's top-left corner at (Left, Top), until Esc.
+void ShowCalculator(std::uint8_t Left, std::uint8_t Top);

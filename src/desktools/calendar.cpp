@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "desktools/desk_tools.h"
 #include "input/console_services.h"
 #include "platform/console.h"
+#include "platform/focus.h"
 #include "platform/keyboard.h"
 #include "screen/color_setup.h"
 #include "screen/window_ids.h"
@@ -60,6 +60,8 @@ void DrawMonth(std::int32_t Month, std::int32_t Year) {
   GotoXY(2, 1);
   WriteText(std::string(13, ' '));
   GotoXY(3, 1);
+  // The month shown is the calendar's choice: the attention is on its name.
+  SetFocusPoint({WindowTop(), WindowLeft() + 2});
   WriteText(std::string(CalendarMonthNames[static_cast<std::size_t>(Month - 1)]) + " " +
             RightAligned(Year, 4));
   for (int i = 1; i <= 7; ++i) {

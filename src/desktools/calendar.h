@@ -1,4 +1,4 @@
-// The pop-up calendar's date rules (Gregorian, for every year shown) and the clock
+// The pop-up calendar, its date rules (Gregorian, for every year shown) and the clock
 // text that the calendar and the calculator show in their lower frames.
 #pragma once
 
@@ -24,3 +24,7 @@ int DaysInMonth(std::int32_t Month, std::int32_t Year);
 TextLine ClockText(const DosTime& Time);
 // ClockText of the system clock now.
 TextLine TimeText();
+
+// The calendar with its frame's top-left corner at (Left, Top) on Month of Year, until
+// Esc; Month outside 1-12, Left outside 1-48 or Top outside 1-15 shows nothing.
+void ShowCalendar(std::uint8_t Left, std::uint8_t Top, std::int32_t Month, std::int32_t Year);

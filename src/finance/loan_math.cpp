@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "finance/rate_search.h"
 #include "numbers/real_math.h"
 
 namespace {
@@ -10,11 +11,12 @@ namespace {
 constexpr double kMonthsPercent = 1200.0;  // 12 months x 100 percent
 constexpr double kTermAllowance = 0.99;
 
-constexpr double kSearchStart = 0.01251;
-constexpr double kSearchFirstStep = 0.005;
-constexpr double kSearchTolerance = 0.000003;
-constexpr double kSearchHighest = 1.0 / 12.0;
-constexpr double kSearchLowest = -0.1;
+// The rate search on the monthly rate.
+constexpr HalvingSearch kSearch = {.start = 0.01251,
+                                   .firstStep = 0.005,
+                                   .tolerance = 0.000003,
+                                   .highest = 1.0 / 12.0,
+                                   .lowest = -0.1};
 constexpr double kRateRounding = 120000.0;  // 1200 x 100: a monthly rate to hundredths of a percent
 
 bool RateInRange(double rate) {
@@ -77,23 +79,11 @@ double RepayingPayment(double Amount, double MonthlyRate, std::int32_t Count) {
 
 RateSearch SearchRate(double Amount, double Payment, std::int32_t Count) {
   if (Count < 1) return {0, RateOutcome::Negative};
-  double i = kSearchStart;
-  double step = kSearchFirstStep;
-  bool rising = false;
-  for (;;) {
-    if (RepayingPayment(Amount, i, Count) < Payment) {
-      rising = true;
-      i += step;
-    } else {
-      if (rising) {
-        rising = false;
-        step /= 2;
-      }
-      i -= step;
-    }
-    if (step <= kSearchTolerance || i > kSearchHighest || i < kSearchLowest) break;
-  }
-  if (i > kSearchHighest || i < 0) {
+  // A payment below Payment at the rate i means the rate is higher.
+  const double i = HalvingRateSearch(kSearch, Walk::Up, [&](double rate) {
+    return RepayingPayment(Amount, rate, Count) < Payment;
+  });
+  if (i > kSearch.highest || i < 0) {
     return {0, i < 0 ? RateOutcome::Negative : RateOutcome::Above100};
   }
   return {Int(i * kRateRounding + 0.5) / 100, RateOutcome::Found};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "finance/rate_search.h"
 #include "numbers/real_math.h"
 
 namespace {
@@ -42,6 +43,16 @@ bool TermUsable(std::int32_t n) {
 
 bool RateUsable(double R) {
   return R != 0 && R <= kMaxRate;
+}
+
+// The savings rate searches on a rate a period, k periods a year: from start / k by
+// steps of firstStep / k, until the step is 0.000001 or the rate leaves -0.1 to 1 / k.
+HalvingSearch PeriodicSearch(double start, double firstStep, std::int32_t k) {
+  return {.start = start / k,
+          .firstStep = firstStep / k,
+          .tolerance = 0.000001,
+          .highest = 1.0 / k,
+          .lowest = -0.1};
 }
 
 }  // namespace
@@ -132,22 +143,9 @@ double DepositCount(double i, double D, double F) {
 }
 
 double SearchPeriodicRate(std::int32_t N, double D, double F, std::int32_t k) {
-  double i = 0.1501 / k;
-  double step = 0.05 / k;
-  bool wentDown = false;
-  do {
-    if (N > DepositCount(i, D, F)) {  // the rate is too high
-      wentDown = true;
-      i -= step;
-    } else {
-      if (wentDown) {
-        wentDown = false;
-        step /= 2;
-      }
-      i += step;
-    }
-  } while (!(step <= 0.000001 || i > 1.0 / k || i < -0.1));
-  return i;
+  // More deposits than N reach F at the rate i: the rate is too high.
+  return HalvingRateSearch(PeriodicSearch(0.1501, 0.05, k), Walk::Down,
+                           [&](double i) { return N > DepositCount(i, D, F); });
 }
 
 SolveResult SolveDeposit(const SavingsValues& Values) {
@@ -204,22 +202,9 @@ double WithdrawalCount(double i, double W, double P) {
 }
 
 double SearchPeriodicRate(std::int32_t N, double W, double P, std::int32_t k) {
-  double i = 0.01001 / k;
-  double step = 0.005 / k;
-  bool wentUp = false;
-  do {
-    if (N > WithdrawalCount(i, W, P)) {  // the rate is too low
-      wentUp = true;
-      i += step;
-    } else {
-      if (wentUp) {
-        wentUp = false;
-        step /= 2;
-      }
-      i -= step;
-    }
-  } while (!(step <= 0.000001 || i > 1.0 / k || i < -0.1));
-  return i;
+  // More withdrawals than N use up P at the rate i: the rate is too low.
+  return HalvingRateSearch(PeriodicSearch(0.01001, 0.005, k), Walk::Up,
+                           [&](double i) { return N > WithdrawalCount(i, W, P); });
 }
 
 SolveResult SolveWithdrawal(const SavingsValues& Values) {

@@ -24,8 +24,7 @@ void ShowFormCalculator(const FormDesk& Desk) {
 
 void ShowFormHelp(const FormDesk& Desk) {
   if (Desk.help == nullptr) return;
-  ShowMessageBox(*Desk.help, Desk.helpTop, Desk.helpLeft, Desk.helpRows, Desk.helpCols,
-                 Desk.helpLines, false);
+  ShowMessageBox(*Desk.help, Desk.helpPlace, false);
 }
 
 bool IsEndingCode(std::uint8_t Code) {

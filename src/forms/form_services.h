@@ -12,6 +12,7 @@
 #include "finance/month_year.h"
 #include "input/console_services.h"
 #include "input/text_line.h"
+#include "screen/message_box.h"
 
 // Where a screen puts its pop-ups, and its help box.
 struct FormDesk {
@@ -20,11 +21,7 @@ struct FormDesk {
   std::uint8_t calculatorLeft = 15;
   std::uint8_t calculatorTop = 8;
   const TextBlock* help = nullptr;
-  std::uint8_t helpTop = 2;
-  std::uint8_t helpLeft = 1;
-  std::uint8_t helpRows = 21;
-  std::uint8_t helpCols = 80;
-  std::int16_t helpLines = 20;
+  BoxPlace helpPlace = {.top = 2, .left = 1, .rows = 21, .cols = 80, .lineCount = 20};
 };
 
 // F2: the calendar at the screen's place, opening on Date.

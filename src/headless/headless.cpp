@@ -53,28 +53,6 @@ constexpr NamedKey kNamedKeys[] = {
     {"Bksp", {Char::Backspace, 14}},
     {"CtrlBksp", {Char::CtrlBackspace, 14}},
     {"Space", {' ', 57}},
-    {"F1", {0, Scan::F1}},
-    {"F2", {0, Scan::F2}},
-    {"F3", {0, Scan::F3}},
-    {"F4", {0, Scan::F4}},
-    {"F5", {0, Scan::F5}},
-    {"F6", {0, Scan::F6}},
-    {"F7", {0, Scan::F7}},
-    {"F8", {0, Scan::F8}},
-    {"F9", {0, Scan::F9}},
-    {"F10", {0, Scan::F10}},
-    {"F11", {0, Scan::F11}},
-    {"F12", {0, Scan::F12}},
-    {"Home", {0, Scan::Home}},
-    {"Up", {0, Scan::Up}},
-    {"PgUp", {0, Scan::PgUp}},
-    {"Left", {0, Scan::Left}},
-    {"Right", {0, Scan::Right}},
-    {"End", {0, Scan::End}},
-    {"Down", {0, Scan::Down}},
-    {"PgDn", {0, Scan::PgDn}},
-    {"Ins", {0, Scan::Insert}},
-    {"Del", {0, Scan::Delete}},
     {"ShiftEsc", {Char::Esc, 1}, true},
 };
 
@@ -132,6 +110,12 @@ void QueueNamed(std::string_view item, bool& ahead) {
       e.shift = k.shift;
       found = true;
       break;
+    }
+  }
+  for (const ExtendedKeyName& k : kExtendedKeyNames) {
+    if (!found && k.name == item) {
+      e.key = BiosKey{0, k.scan};
+      found = true;
     }
   }
   if (!found && item.size() == 6 && item.substr(0, 5) == "Ctrl+" && item[5] >= 'A' &&
@@ -309,6 +293,10 @@ bool BackendIsMonochrome() {
 
 void BackendPresent() {}
 
+bool BackendReportsShiftEsc() {
+  return state.options.reportsShiftEsc;
+}
+
 bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
   if (waitMs > 0 && state.waitHook != nullptr) state.waitHook();
   while (true) {
@@ -349,6 +337,14 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
   }
 }
 
+// What a check that does not wait would find: a key typed ahead, past the snapshots.
+bool BackendInputPending() {
+  for (const ScriptEvent& e : state.script) {
+    if (e.kind != ScriptEvent::Kind::Snap) return e.kind == ScriptEvent::Kind::Key && e.typedAhead;
+  }
+  return false;
+}
+
 // Counted time passes only as the script's waits give it, whatever the screen shows.
 void BackendClockShown(bool shown) {
   state.clockShown = shown;
@@ -362,6 +358,9 @@ void BackendBell() {
 }
 void BackendSleep(int milliseconds) {
   state.elapsedMs += milliseconds;
+}
+long BackendMilliseconds() {
+  return state.elapsedMs;
 }
 
 LocalDateTime BackendNow() {

@@ -2,6 +2,7 @@
 // and recorders for the bell, the printer and the command interpreter.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,10 +11,13 @@
 
 #include "platform/backend.h"
 #include "platform/heap.h"
+#include "platform/key_codes.h"
 #include "platform/printer.h"
 
 struct HeadlessOptions {
   bool monochrome = false;
+  // The keyboard tells Shift+Esc from Esc, as the PC's did.
+  bool reportsShiftEsc = true;
   std::size_t heapBudget = kHeapBudget;
   LocalDateTime start{2026, 12, 22, 2, 10, 30, 0, 0};  // a Tuesday morning
   // Ready: not busy, selected.
@@ -27,6 +31,21 @@ struct ScriptExhausted {};
 
 // Fresh screen memory, BIOS data, console, keyboard, heap, clock and recorders.
 void HeadlessReset(const HeadlessOptions& options = {});
+
+// The extended keys a key script names, with their scan codes. The fuzz check numbers
+// its input bytes in this order.
+struct ExtendedKeyName {
+  std::string_view name;
+  std::uint8_t scan;
+};
+inline constexpr std::array<ExtendedKeyName, 22> kExtendedKeyNames = {{
+    {"F1", Scan::F1},       {"F2", Scan::F2},      {"F3", Scan::F3},     {"F4", Scan::F4},
+    {"F5", Scan::F5},       {"F6", Scan::F6},      {"F7", Scan::F7},     {"F8", Scan::F8},
+    {"F9", Scan::F9},       {"F10", Scan::F10},    {"F11", Scan::F11},   {"F12", Scan::F12},
+    {"Home", Scan::Home},   {"Up", Scan::Up},      {"PgUp", Scan::PgUp}, {"Left", Scan::Left},
+    {"Right", Scan::Right}, {"End", Scan::End},    {"Down", Scan::Down}, {"PgDn", Scan::PgDn},
+    {"Ins", Scan::Insert},  {"Del", Scan::Delete},
+}};
 
 // Appends a key script. Plain characters are typed as they stand (UTF-8, taken as
 // code page 437); braces name keys and actions:

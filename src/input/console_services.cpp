@@ -1,6 +1,7 @@
 #include "input/console_services.h"
 
 #include "platform/console.h"
+#include "platform/focus.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "platform/video_memory.h"
@@ -92,8 +93,7 @@ void WarningBeep() {
   // The speaker's two-tone warning, played twice, is one ring of the terminal bell;
   // the program still waits as long as the tones took.
   constexpr int kWarningMs = 2 * (30 + 50 + 30);
-  Bell();
-  Delay(kWarningMs);
+  Tone(kWarningMs);
 }
 
 void CaptureTextColors() {
@@ -102,6 +102,7 @@ void CaptureTextColors() {
 }
 
 void SetHighlight(bool On) {
+  SetFocusFollowsText(On);  // the lighted text is where the attention is
   if (On) {
     std::uint8_t background = NormalForeground & 0x07;
     // Swapped colours that are the same would hide the lighted text (dark gray on

@@ -52,8 +52,10 @@ bool PrinterReady();
 void PrinterFormFeed();
 std::int16_t PrinterErrorCode();
 
+// The warning: one tone of the speaker (Tone), as long as its two tones played twice.
 void WarningBeep();
 
-// Normal colours taken from the current text attribute; SetHighlight swaps them.
+// Normal colours taken from the current text attribute; SetHighlight swaps them, and
+// while it is on the text written marks the focus point (platform/focus.h).
 void CaptureTextColors();
 void SetHighlight(bool On);

@@ -10,6 +10,7 @@
 #include "input/amount_text.h"
 #include "input/console_services.h"
 #include "platform/console.h"
+#include "platform/focus.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -180,6 +181,9 @@ NumberField OpenNumberField(const NumberFieldRules& rules, TextLine initialText)
   NumberField field;
   field.rules = HeldRules(rules);
   SetHighlight(true);
+  // The cursor shows where the typing goes: the lighted field does not move it.
+  SetFocusFollowsText(false);
+  ClearLightedFocus();
   SetCursorVisible(true);
   StripSpaces(initialText);
   field.text = FieldEntryText(field.rules, initialText);

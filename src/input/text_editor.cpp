@@ -7,6 +7,7 @@
 #include "input/console_services.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/focus.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -52,6 +53,9 @@ void EditTextField(std::uint8_t Col, std::uint8_t Row, TextLine& Text, std::int1
   std::uint8_t key = 0;
   bool extended = false;
   while (!done && !Escaped) {
+    // The attention is where the next character goes, at the mark, the cursor hidden or not.
+    const std::size_t markAt = std::min(work.size(), width > 0 ? width - 1 : 0);
+    SetFocusPoint({WindowTop() + Row - 1, WindowLeft() + x - 1 + static_cast<int>(markAt)});
     WaitKeyPress(key, extended);
     if (IsTypeableText(key, extended)) {
       if (!TextFieldHasRoom(work.size(), MaxLen)) {

@@ -1,5 +1,6 @@
 #include "keydecoder/key_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -8,7 +9,9 @@
 
 namespace {
 
+constexpr std::uint8_t kBel = 7;
 constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kCan = 24, kSub = 26;  // they cancel a control string
 constexpr std::uint8_t kCtrlQ = 17;
 constexpr std::uint8_t kBackTabScan = 15;  // Shift+Tab
 constexpr std::uint8_t kCtrlAtScan = 3;    // Ctrl+@ (a zero byte)
@@ -27,8 +30,10 @@ DecodedKey ExtendedKey(std::size_t consumed, std::uint8_t scan, bool shift = fal
   return DecodedKey{DecodeStatus::Key, consumed, BiosKey{0, scan}, shift};
 }
 
-DecodedKey NoKey(std::size_t consumed) {
-  return DecodedKey{DecodeStatus::NoKey, consumed, {}, false};
+DecodedKey NoKey(std::size_t consumed, SequenceRest rest = SequenceRest::None) {
+  DecodedKey d{DecodeStatus::NoKey, consumed, {}, false};
+  d.rest = rest;
+  return d;
 }
 
 DecodedKey NeedMore() {
@@ -144,7 +149,7 @@ constexpr std::array<KeypadCode, 11> kKeypadCodes = {{
 // with a letter or digit in the CSI-u form gives the PC's Alt code.
 DecodedKey CodepointKey(std::size_t consumed, long code, int mod, KeyReport report) {
   const bool shift = ModShift(mod);
-  if (code < 0 || code > 0x10FFFF) return NoKey(consumed);
+  if (code < 1 || code > 0x10FFFF) return NoKey(consumed);  // no key reports code 0
   if (report == KeyReport::CsiU) {
     for (const KeypadCode& key : kKeypadCodes) {
       if (key.code == code) {
@@ -276,24 +281,33 @@ DecodedKey DecodeCsi(std::string_view bytes, bool complete) {
     }
     return NoKey(4);
   }
+  if (third == 'M') {  // an X10 mouse report: CSI M and three bytes of any value
+    constexpr std::size_t kMouseReportBytes = 6;
+    if (bytes.size() >= kMouseReportBytes) return NoKey(kMouseReportBytes);
+    return complete ? NoKey(bytes.size()) : NeedMore();
+  }
+  const std::size_t limit = std::min(bytes.size(), kMaxSequenceBytes);
   std::size_t i = 2;
-  while (i < bytes.size() && static_cast<std::uint8_t>(bytes[i]) >= 0x30 &&
+  while (i < limit && static_cast<std::uint8_t>(bytes[i]) >= 0x30 &&
          static_cast<std::uint8_t>(bytes[i]) <= 0x3F) {
     ++i;
   }
   const std::size_t paramEnd = i;
   const std::string_view paramText = bytes.substr(2, paramEnd - 2);
   const bool privateMarker = !paramText.empty() && paramText[0] >= '<';
-  // rxvt ends shifted editing keys with '$' (CSI 2 $), otherwise an intermediate.
-  if (i < bytes.size() && bytes[i] == '$' && !privateMarker && paramEnd > 2) {
+  // rxvt ends shifted editing keys with '$' (CSI 2 $), otherwise an intermediate; the
+  // answer to a mode request (CSI mode ; value $ y) has two parameters.
+  if (i < limit && bytes[i] == '$' && !privateMarker && paramEnd > 2 &&
+      paramText.find(';') == std::string_view::npos) {
     const auto params = SplitParams(paramText);
     if (auto scan = TildeKeyScan(Param(params, 0, 0))) return ExtendedKey(i + 1, *scan, true);
     return NoKey(i + 1);
   }
-  while (i < bytes.size() && static_cast<std::uint8_t>(bytes[i]) >= 0x20 &&
+  while (i < limit && static_cast<std::uint8_t>(bytes[i]) >= 0x20 &&
          static_cast<std::uint8_t>(bytes[i]) <= 0x2F) {
     ++i;
   }
+  if (i == kMaxSequenceBytes) return NoKey(i, SequenceRest::Parameters);
   if (i >= bytes.size()) return complete ? LoneEsc() : NeedMore();
   const auto final = static_cast<std::uint8_t>(bytes[i]);
   if (final < 0x40 || final > 0x7E) return NoKey(i);  // broken: drop what came so far
@@ -301,6 +315,17 @@ DecodedKey DecodeCsi(std::string_view bytes, bool complete) {
   if (final == 'u' && paramText.starts_with('?') && i == paramEnd) {
     DecodedKey reply = NoKey(consumed);
     reply.keyboardFlagsReply = true;
+    return reply;
+  }
+  if (final == 'm' && paramText.starts_with('>') && i == paramEnd) {
+    const auto params = SplitParams(paramText.substr(1));
+    DecodedKey reply = NoKey(consumed);
+    reply.otherKeysReply = Param(params, 0, -1) == 4 && Param(params, 1, 0) >= 2;
+    return reply;
+  }
+  if (final == 'c' && paramText.starts_with('?') && i == paramEnd) {
+    DecodedKey reply = NoKey(consumed);
+    reply.deviceAttributesReply = true;
     return reply;
   }
   if (privateMarker || i != paramEnd) return NoKey(consumed);  // reports, not keys
@@ -326,6 +351,9 @@ DecodedKey DecodeCsi(std::string_view bytes, bool complete) {
     default:
       break;
   }
+  // CSI row ; column R reports the cursor's place; F3 with modifiers is CSI 1 ; mod R
+  // (which a report on row 1 cannot be told from).
+  if (final == 'R' && Param(params, 0, 1) != 1) return NoKey(consumed);
   if (auto scan = LetterKeyScan(final)) {
     return ExtendedKey(consumed, *scan, ModShift(Modifier(params, 1)));
   }
@@ -335,13 +363,15 @@ DecodedKey DecodeCsi(std::string_view bytes, bool complete) {
 
 // ESC O [modifier digits] final.
 DecodedKey DecodeSs3(std::string_view bytes, bool complete) {
+  const std::size_t limit = std::min(bytes.size(), kMaxSequenceBytes);
   std::size_t i = 2;
   int mod = 0;
-  while (i < bytes.size() && IsAsciiDigit(static_cast<unsigned char>(bytes[i]))) {
+  while (i < limit && IsAsciiDigit(static_cast<unsigned char>(bytes[i]))) {
     mod = mod * 10 + (bytes[i] - '0');
     if (mod > 255) mod = 255;
     ++i;
   }
+  if (i == kMaxSequenceBytes) return NoKey(i, SequenceRest::Parameters);
   if (i >= bytes.size()) return complete ? LoneEsc() : NeedMore();
   const auto final = static_cast<std::uint8_t>(bytes[i]);
   const std::size_t consumed = i + 1;
@@ -352,11 +382,58 @@ DecodedKey DecodeSs3(std::string_view bytes, bool complete) {
   return NoKey(consumed);
 }
 
-DecodedKey DecodeEscape(std::string_view bytes, bool complete) {
+// The rest of an escape sequence too long to hold, dropped: parameter and intermediate
+// bytes, up to and with its final byte. Any other byte ends it before itself.
+DecodedKey SkipParameters(std::string_view bytes, bool complete, bool utf8) {
+  const std::size_t limit = std::min(bytes.size(), kMaxSequenceBytes);
+  for (std::size_t i = 0; i < limit; ++i) {
+    const auto b = static_cast<std::uint8_t>(bytes[i]);
+    if (b >= 0x20 && b <= 0x3F) continue;
+    if (b >= 0x40 && b <= 0x7E) return NoKey(i + 1);
+    if (i == 0) return DecodeKeyBytes(bytes, complete, utf8);
+    return NoKey(i);
+  }
+  if (limit == kMaxSequenceBytes) return NoKey(limit, SequenceRest::Parameters);
+  return complete ? NoKey(limit) : NeedMore();
+}
+
+// A control string's body from start, dropped up to and with its terminator: BEL, ST
+// (ESC \), or CAN or SUB, which cancel it. An ESC that begins anything else ends the
+// string before itself, and so does the escape delay. The introducer (ESC and one
+// byte) is at the front when start is 2; a string that ends so with nothing in it was
+// no string but Esc and an ordinary key. With start 0 the bytes continue a string
+// too long to hold.
+DecodedKey SkipControlString(std::string_view bytes, std::size_t start, bool complete, bool utf8) {
+  const auto endBefore = [&](std::size_t end) {
+    if (end > start) return NoKey(end);
+    return start > 0 ? LoneEsc() : DecodeKeyBytes(bytes, complete, utf8);
+  };
+  const std::size_t limit = std::min(bytes.size(), kMaxSequenceBytes);
+  for (std::size_t i = start; i < limit; ++i) {
+    const auto b = static_cast<std::uint8_t>(bytes[i]);
+    if (b == kBel || b == kCan || b == kSub) return NoKey(i + 1);
+    if (b != kEsc) continue;
+    if (i + 1 < bytes.size()) {
+      if (bytes[i + 1] == '\\') return NoKey(i + 2);
+      return endBefore(i);
+    }
+    return complete ? endBefore(i) : NeedMore();
+  }
+  if (limit == kMaxSequenceBytes) return NoKey(limit, SequenceRest::ControlString);
+  return complete ? endBefore(limit) : NeedMore();
+}
+
+// The introducers of control strings after ESC: OSC, DCS, SOS, PM and APC.
+bool StartsControlString(std::uint8_t second) {
+  return second == ']' || second == 'P' || second == 'X' || second == '^' || second == '_';
+}
+
+DecodedKey DecodeEscape(std::string_view bytes, bool complete, bool utf8) {
   if (bytes.size() < 2) return complete ? LoneEsc() : NeedMore();
   const auto second = static_cast<std::uint8_t>(bytes[1]);
   if (second == '[') return DecodeCsi(bytes, complete);
   if (second == 'O') return DecodeSs3(bytes, complete);
+  if (StartsControlString(second)) return SkipControlString(bytes, 2, complete, utf8);
   // Anything else after ESC is a key of its own. (Alt+key also arrives so, but
   // so does Esc typed quickly before a key under tmux or screen, and no key loop
   // of the program uses Alt.)
@@ -397,11 +474,30 @@ DecodedKey DecodeUtf8(std::string_view bytes, bool complete) {
 
 }  // namespace
 
-DecodedKey DecodeKeyBytes(std::string_view bytes, bool complete, bool utf8) {
+DecodedKey DecodeKeyBytes(std::string_view bytes, bool complete, bool utf8, SequenceRest rest) {
   if (bytes.empty()) return NeedMore();
+  switch (rest) {
+    case SequenceRest::Parameters:
+      return SkipParameters(bytes, complete, utf8);
+    case SequenceRest::ControlString:
+      return SkipControlString(bytes, 0, complete, utf8);
+    case SequenceRest::None:
+      break;
+  }
   const auto first = static_cast<std::uint8_t>(bytes[0]);
-  if (first == kEsc) return DecodeEscape(bytes, complete);
+  if (first == kEsc) return DecodeEscape(bytes, complete, utf8);
   if (first < 0x80) return AsciiKey(1, first);
   if (utf8) return DecodeUtf8(bytes, complete);
   return WideCharKey(1, first);  // Latin-1: the byte is the character
+}
+
+int EscapeDelayMs(const char* setting) {
+  constexpr int kDefaultMs = 25, kLongestMs = 10000;
+  if (setting == nullptr || *setting == '\0') return kDefaultMs;
+  int ms = 0;
+  for (const char* p = setting; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9') return kDefaultMs;
+    ms = std::min(ms * 10 + (*p - '0'), kLongestMs);
+  }
+  return ms;
 }

@@ -11,19 +11,33 @@
 #include "forms/shared_state.h"
 #include "input/console_services.h"
 #include "input/number_field.h"
+#include "loan/loan_report.h"
 #include "loan/loan_results.h"
 #include "loan/loan_state.h"
 #include "loan/loan_texts.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "screen/color_setup.h"
 #include "screen/message_box.h"
+#include "screen/window_ids.h"
+#include "screen/windows.h"
 
 namespace {
 
 constexpr int kEditableLines = kStartYearLine;
 
 // The loan form's calendar, calculator and help box.
-const FormDesk kLoanDesk = {15, 2, 15, 11, &LoanHelpText, 2, 2, 22, 78, 20};
+const FormDesk kLoanDesk = {
+    .calendarLeft = 15,
+    .calendarTop = 2,
+    .calculatorLeft = 15,
+    .calculatorTop = 11,
+    .help = &LoanHelpText,
+    .helpPlace = {.top = 2, .left = 2, .rows = 22, .cols = 78, .lineCount = 20},
+};
+
+// The box of a term above the limit.
+constexpr BoxPlace kTermLimitPlace = {.top = 10, .left = 20, .rows = 7, .cols = 40, .lineCount = 6};
 
 // The number lines are edited at the current line through the form's shared key
 // variables.
@@ -47,7 +61,7 @@ void EditTermLine() {
   for (;;) {
     EditWholeLine(Loan().Term);
     if (LoanFormState().QuitRequested || !TermTooLong(Loan())) return;
-    ShowMessageBox(TermLimitText, 10, 20, 7, 40, 6, true);
+    ShowMessageBox(TermLimitText, kTermLimitPlace, true);
   }
 }
 
@@ -174,6 +188,20 @@ void ActOnKey() {
   }
 }
 
+// Opens the loan window with its frame texts, key line and labels. False when the
+// window manager could not open it (it has said why).
+bool BuildLoanWindow() {
+  const std::uint8_t attr = ColorSettings().TextAttribute;
+  SetNextWindowModes(ModeExplode);
+  if (!OpenWindow(1, 1, 14, 80, attr, attr, kSingleLineStyle, WindowId::Loan)) return false;
+  SetCalculatorWindowBuilt(FormWindow::Loan, true);
+  WriteWindowTitle(kTopLine, kCentred, " Loan Amortization Calculations ");
+  WriteFormKeys(12);
+  GotoXY(1, 1);
+  DrawLoanLabels();
+  return true;
+}
+
 }  // namespace
 
 void DrawLoanLabels() {
@@ -192,4 +220,22 @@ void RunLoanForm() {
     RunLineEditor();
     if (form.LastKeyExtended || form.LastKey == Char::Enter || form.LastKey == '=') ActOnKey();
   } while (!form.QuitRequested);
+}
+
+void InitLoanCalculator() {
+  Loan() = LoanTerms{};
+  LoanFormState() = LoanForm{};
+  Schedule() = ScheduleState{};
+  InitLoanReport();
+}
+
+void RunLoanCalculator() {
+  LoanFormState().QuitRequested = false;
+  if (CalculatorWindowBuilt(FormWindow::Loan)) {
+    RaiseWindow(WindowId::Loan);
+  } else if (!BuildLoanWindow()) {
+    return;
+  }
+  RunLoanForm();
+  HideWindow();
 }

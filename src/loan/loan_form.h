@@ -1,9 +1,12 @@
-// The loan form: its window columns and its key loop over the seven editable lines.
+// The loan calculator: its window, its form of nine lines and the key loop over the
+// seven editable ones.
 #pragma once
 
-// The window columns where the lines' values stand.
-inline constexpr int kValueColumn = 48;
-inline constexpr int kYearsColumn = 56;  // "Years" of line 3; "Months" at kValueColumn
+// The loan's values, names and report at their start values.
+void InitLoanCalculator();
+// Builds the loan window on the first visit, or brings the hidden one back, runs the
+// form until Esc and hides the window again.
+void RunLoanCalculator();
 
 // The nine labels from the cursor down, their rows recorded, and the start month and
 // year; the editing starts on line 1.

@@ -9,7 +9,6 @@
 #include "finance/loan_terms.h"
 #include "forms/form_services.h"
 #include "input/console_services.h"
-#include "loan/loan_form.h"
 #include "loan/loan_state.h"
 #include "loan/schedule.h"
 #include "platform/console.h"
@@ -32,30 +31,26 @@ void WriteBlanksToEdge(std::size_t count) {
   WriteBlanks(std::min(count, static_cast<std::size_t>(std::max(room, 0))));
 }
 
-// Where each box stands: top row, left column, rows, columns.
-struct BoxPlace {
-  std::uint8_t top, left, rows, cols;
-};
-BoxPlace LoanBoxPlace(int line, LoanOutcome outcome) {
+// Where each box stands, the whole box shown.
+BoxPlace LoanBoxPlace(int line, LoanOutcome outcome, const TextBlock& box) {
+  const auto lines = static_cast<std::int16_t>(box.size());
   if (outcome == LoanOutcome::RateNegative || outcome == LoanOutcome::RateAbove100) {
-    return {8, 24, 6, 32};
+    return {.top = 8, .left = 24, .rows = 6, .cols = 32, .lineCount = lines};
   }
   switch (line) {
     case kPaymentLine:
-      return {8, 20, 13, 44};
+      return {.top = 8, .left = 20, .rows = 13, .cols = 44, .lineCount = lines};
     case kRateLine:
-      return {8, 18, 14, 44};
+      return {.top = 8, .left = 18, .rows = 14, .cols = 44, .lineCount = lines};
     default:
-      return {8, 20, 14, 44};
+      return {.top = 8, .left = 20, .rows = 14, .cols = 44, .lineCount = lines};
   }
 }
 
 // The box of a solve that did not simply succeed, with the warning beep.
 void ShowLoanBox(int line, LoanOutcome outcome) {
   const TextBlock box = LoanOutcomeBox(line, outcome);
-  const BoxPlace place = LoanBoxPlace(line, outcome);
-  ShowMessageBox(box, place.top, place.left, place.rows, place.cols,
-                 static_cast<std::int16_t>(box.size()), true);
+  ShowMessageBox(box, LoanBoxPlace(line, outcome, box), true);
 }
 
 // The solve of the line on the loan, its box shown when its inputs are refused;
@@ -103,6 +98,10 @@ void SolveTerm() {
     UpdateTotalInterest();
     OfferSchedule();
   }
+  // The term's editor shows five cells: a longer result would leave its end behind.
+  SetHighlight(false);
+  GotoLine(kTermLine);
+  WriteBlanks(13);
 }
 
 double SearchMonthlyRate(double Amount, double Payment, std::int32_t Count) {

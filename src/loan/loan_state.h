@@ -15,6 +15,10 @@
 // The loan's terms as the form holds them.
 LoanTerms& Loan();
 
+// The window columns where the form lines' values stand.
+inline constexpr int kValueColumn = 48;
+inline constexpr int kYearsColumn = 56;  // "Years" of line 3; "Months" at kValueColumn
+
 // The loan form's state that its dialogs and the report share.
 struct LoanForm {
   std::uint8_t CurrentLine = 1;  // 1..7

@@ -14,33 +14,38 @@
 #include "cli/subcommands.h"
 #include "platform/backend.h"
 #include "shell/main_program.h"
+#include "terminal/terminal_display.h"
 #include "terminal/terminal_session.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: zentavo [-h | --help | -V | --version]\n"
+    "Usage: zentavo [--no-blink | -h | --help | -V | --version]\n"
     "       zentavo SUBCOMMAND OPTION...   (loan, investment, annuity, withdrawal, npv, irr)\n"
     "\n"
     "Zentavo II, a financial calculator: loans, investments, annuities,\n"
     "withdrawals, net present value and internal rate of return, with a\n"
     "pop-up calendar (F2) and calculator (F3) on every screen.\n"
     "\n"
-    "Run it without arguments in a terminal of at least 80 x 25.\n"
+    "Run it without arguments (or with --no-blink) in a terminal of at least\n"
+    "80 x 25.\n"
     "Keys: cursor keys and Enter choose, F1 or = computes, Esc goes back,\n"
     "F5 shows help; Shift+Esc or Ctrl+Q in the main menu ends the program\n"
-    "(Ctrl+Q on every terminal, Shift+Esc where the terminal reports it).\n"
+    "(Ctrl+Q on every terminal, Shift+Esc where the terminal reports it;\n"
+    "the main screen shows Ctrl Q in the place of Shift Esc where the\n"
+    "terminal has not said that it reports it).\n"
     "\n"
     "Files: the settings file Zentavo2.DAT in the current directory; loan\n"
     "reports under the names you give.\n"
-    "Environment: TERM; NO_COLOR non-empty for a monochrome display; LANG\n"
-    "(UTF-8 or not); PRINTER or LPDEST name the lp print queue; SHELL is\n"
-    "what F6 runs.\n"
+    "Environment: TERM; NO_COLOR non-empty for a monochrome display;\n"
+    "ZENTAVO_NO_BLINK non-empty as --no-blink; LANG (UTF-8 or not);\n"
+    "PRINTER or LPDEST name the lp print queue; SHELL is what F6 runs.\n"
     "Exit status: 0 at the end, 1 without a usable terminal, 2 for a bad\n"
     "argument. See zentavo(1).\n"
     "\n"
-    "  -h, --help     show this text\n"
-    "  -V, --version  show the version\n"
+    "      --no-blink  show blinking text (a solved value) steady, in bold\n"
+    "  -h, --help      show this text\n"
+    "  -V, --version   show the version\n"
     "\n";
 
 // False when the text could not be written in full.
@@ -64,12 +69,16 @@ bool IsHelp(std::string_view arg) {
 bool IsVersion(std::string_view arg) {
   return arg == "-V" || arg == "--version";
 }
+bool IsNoBlink(std::string_view arg) {
+  return arg == "--no-blink";
+}
 
 // The one line for an argument the command does not take: an unknown option for a
 // word that starts with '-' and is none of its options, an unexpected argument for
 // anything else (one of its own options after another, too).
 std::string UsageError(std::string_view arg) {
-  const bool unknownOption = arg.size() > 1 && arg[0] == '-' && !IsHelp(arg) && !IsVersion(arg);
+  const bool unknownOption =
+      arg.size() > 1 && arg[0] == '-' && !IsHelp(arg) && !IsVersion(arg) && !IsNoBlink(arg);
   return std::string("zentavo: ") + (unknownOption ? "unknown option " : "unexpected argument ") +
          QuotedValue(arg) + "; try 'zentavo --help'\n";
 }
@@ -83,7 +92,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     return RunSubcommandOnStreams(args, stdout, stderr);
   }
-  if (argc > 1) {
+  if (argc == 2 && IsNoBlink(argv[1])) {
+    ShowBlinkingTextSteady(true);
+  } else if (argc > 1) {
     const std::string_view arg = argv[1];
     if (argc == 2 && IsHelp(arg)) {
       return PrintToStandardOutput(std::string(kUsage) + std::string(SubcommandsHelp()));
@@ -91,8 +102,8 @@ int main(int argc, char** argv) {
     if (argc == 2 && IsVersion(arg)) {
       return PrintToStandardOutput("zentavo (Zentavo II) " ZENTAVO_VERSION "\n");
     }
-    // Help or version is taken alone; otherwise the first argument is the one refused.
-    const bool firstKnown = IsHelp(arg) || IsVersion(arg);
+    // Each option is taken alone; otherwise the first argument is the one refused.
+    const bool firstKnown = IsHelp(arg) || IsVersion(arg) || IsNoBlink(arg);
     Print(stderr, UsageError(firstKnown ? argv[2] : argv[1]));
     return 2;
   }

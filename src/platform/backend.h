@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/keyboard.h"
+#include "platform/key_codes.h"
 
 struct LocalDateTime {
   int year = 0, month = 0, day = 0, dayOfWeek = 0;
@@ -21,10 +21,19 @@ void BackendPresent();
 // whether Shift was held with it. A backend whose screen stands still may wait
 // longer, until something comes, or while a clock is shown until its next second.
 bool BackendNextKey(BiosKey& key, bool& shift, int waitMs);
+// Whether input has already come that no key check has taken yet: more keys of a
+// paste or of fast typing. Never waits.
+bool BackendInputPending();
 // Whether a clock that changes each second is on the screen (SetClockShown).
 void BackendClockShown(bool shown);
+// Whether the terminal tells Shift+Esc from Esc: it has shown that it reports Shift with
+// Esc. Asked when the main screen is drawn; a terminal backend may wait a moment for the
+// terminal's answers to its questions first.
+bool BackendReportsShiftEsc();
 void BackendBell();
 void BackendSleep(int milliseconds);
+// A count of milliseconds that only goes forward, for timing what lasts a while.
+long BackendMilliseconds();
 LocalDateTime BackendNow();
 // Memory available to a program started now, in kilobytes.
 long BackendAvailableMemoryKb();

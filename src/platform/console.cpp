@@ -1,6 +1,7 @@
 #include "platform/console.h"
 
 #include "platform/backend.h"
+#include "platform/focus.h"
 #include "platform/keyboard.h"
 #include "platform/video_memory.h"
 
@@ -11,6 +12,8 @@ struct ConsoleState {
   std::uint8_t attr = 0x07;
   bool breakCheck = true;  // kept because the emulated PC has it: Ctrl+Break is not read
   bool snowCheck = false;  // kept because the emulated PC has it: no retrace to wait for
+  bool toneSounding = false;
+  long toneEnd = 0;  // when the last tone ends, on the backend's clock
 };
 ConsoleState con;
 
@@ -114,6 +117,7 @@ void SetTextAttr(std::uint8_t attr) {
 void WriteText(std::string_view text) {
   int row = CursorScreenRow();
   int col = CursorScreenCol();
+  bool marked = !FocusFollowsText();
   for (char c : text) {
     const auto ch = static_cast<std::uint8_t>(c);
     switch (ch) {
@@ -130,6 +134,10 @@ void WriteText(std::string_view text) {
         if (col > con.left) --col;
         break;
       default:
+        if (!marked) {
+          SetLightedFocus({row, col});
+          marked = true;
+        }
         PutCell(row, col, ch);
         if (++col > con.right) {
           col = con.left;
@@ -172,8 +180,20 @@ void Bell() {
   BackendBell();
 }
 
+void Tone(int milliseconds) {
+  const long now = BackendMilliseconds();
+  if (!con.toneSounding || now >= con.toneEnd) {
+    Bell();
+    con.toneSounding = true;
+    con.toneEnd = now + milliseconds;
+  }
+  if (KeyInputPending()) return;
+  Delay(static_cast<int>(con.toneEnd - now));
+}
+
 void ResetConsole() {
   con = ConsoleState{};
+  ResetFocus();
 }
 
 void StartConsole() {

@@ -25,7 +25,8 @@ std::uint8_t TextAttr();
 void SetTextAttr(std::uint8_t attr);
 
 // Writes at the hardware cursor with wrap and scroll inside the window; 13, 10, 7 and 8
-// act as carriage return, line feed, bell and backspace.
+// act as carriage return, line feed, bell and backspace. While the focus follows text
+// (platform/focus.h), the first character written is where it goes.
 void WriteText(std::string_view text);
 void WriteLine(std::string_view text = {});  // text, then carriage return and line feed
 
@@ -40,8 +41,15 @@ std::uint8_t ReadConsoleKey();
 
 void Delay(int milliseconds);  // shows the screen, then waits
 void Bell();                   // one ring of the terminal bell
+// The speaker's tone of this length: the bell rings and the program waits while the
+// tone sounds. A tone asked for while one still sounds does not ring again, and while
+// keys are already waiting (a paste) the wait is left out, so that refused keys
+// pasted in a row ring once and cost no time; a key typed after the tone has ended
+// rings again.
+void Tone(int milliseconds);
 
-// Console state back to its start: whole screen, attribute 7, cursor home.
+// Console state back to its start: whole screen, attribute 7, cursor home, the focus
+// point at the top-left corner.
 void ResetConsole();
 
 // The console as the program finds it at start: the display type asked of the

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/backend.h"
+#include "platform/focus.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ bool BiosKeyAvailable(bool wait) {
   return true;
 }
 
+bool KeyInputPending() {
+  return !typeAhead.empty() || pendingScan.has_value() || BackendInputPending();
+}
+
 void SetClockShown(bool shown) {
   BackendClockShown(shown);
 }
@@ -40,12 +45,17 @@ BiosKey BiosReadKey() {
   }
   TypedKey typed = typeAhead.front();
   typeAhead.pop_front();
+  ClearLightedFocus();  // the choice shown before this key has been answered
   shiftFlags = typed.shift ? kShiftFlagBits : 0;
   return typed.key;
 }
 
 std::uint8_t BiosShiftFlags() {
   return shiftFlags;
+}
+
+bool ShiftEscReported() {
+  return BackendReportsShiftEsc();
 }
 
 std::uint8_t DosReadKey() {

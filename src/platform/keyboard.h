@@ -5,25 +5,7 @@
 
 #include <cstdint>
 
-// A key as the BIOS delivers it; ch is 0 for function and cursor keys.
-struct BiosKey {
-  std::uint8_t ch = 0;
-  std::uint8_t scan = 0;
-};
-
-// Scan codes of the extended keys.
-namespace Scan {
-inline constexpr std::uint8_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65,
-                              F8 = 66, F9 = 67, F10 = 68, F11 = 133, F12 = 134;
-inline constexpr std::uint8_t Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79,
-                              Down = 80, PgDn = 81, Insert = 82, Delete = 83;
-}  // namespace Scan
-
-// Character codes the program acts on.
-namespace Char {
-inline constexpr std::uint8_t Backspace = 8, Tab = 9, Enter = 13, CtrlX = 24, Esc = 27,
-                              CtrlBackspace = 127;
-}  // namespace Char
+#include "platform/key_codes.h"
 
 // Bits of the shift flags for the left and right Shift keys.
 inline constexpr std::uint8_t kShiftFlagBits = 0x03;
@@ -37,10 +19,17 @@ bool BiosKeyAvailable(bool wait = true);
 // whole second, so that the clock changes on the second; otherwise it sleeps until
 // a key, a resize or a signal comes.
 void SetClockShown(bool shown);
+// Whether a key is already there to be read, without waiting or showing the screen:
+// in the type-ahead buffer, the scan code of a key read halfway, or input that has
+// come (a paste, or keys typed faster than the program takes them).
+bool KeyInputPending();
 // Read keystroke (int 16h, 00h): waits for a key and takes it.
 BiosKey BiosReadKey();
 // Shift flags (int 16h, 02h) as they were with the last key read: bit 0 or 1 = Shift.
 std::uint8_t BiosShiftFlags();
+// Whether the keyboard tells Shift+Esc from Esc: the terminal has shown that it reports
+// Shift with Esc. Where it has not, Ctrl+Q (read as Esc with Shift held) stands in.
+bool ShiftEscReported();
 // Direct console input (int 21h, 06h): no wait; an extended key comes in two calls,
 // a 0 first (returned as false) and then its scan code.
 bool DosDirectInput(std::uint8_t& ch);

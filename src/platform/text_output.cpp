@@ -1,7 +1,5 @@
 #include "platform/text_output.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -65,30 +63,17 @@ void SendPending() {
   }
 }
 
-// Only a regular file or a character device (such as /dev/null) takes the report;
-// a pipe is never opened, since that could wait for a reader.
-bool TakesText(const struct stat& info) {
-  return S_ISREG(info.st_mode) || S_ISCHR(info.st_mode);
+// Closes whatever is open without asking about its result.
+void DropOutput() {
+  if (output.kind == OutputKind::DiskFile) ::close(output.fd);
+  ResetPrinter();
+  output = TextOutput{};
 }
 
-// The name as typed, found whatever the case of its parts.
 int OpenDiskFile(std::string_view name) {
-  const std::string path = FindPathIgnoringCase(name);
-  output.name = path;
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && !TakesText(info)) {
-    return DosError::AccessDenied;
-  }
-  const int fd =
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) return DosErrorFromErrno(errno, IoOperation::Open, path);
-  // A terminal, the program's own or another, would have the report written over its
-  // screen.
-  if (::fstat(fd, &info) != 0 || !TakesText(info) || ::isatty(fd) != 0) {
-    ::close(fd);
-    return DosError::AccessDenied;
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  int fd = -1;
+  const int code = OpenOutputFile(name, fd);
+  if (code != 0) return code;
   output.kind = OutputKind::DiskFile;
   output.fd = fd;
   return 0;
@@ -97,7 +82,7 @@ int OpenDiskFile(std::string_view name) {
 }  // namespace
 
 int OpenTextOutput(std::string_view name) {
-  InitTextOutput();
+  DropOutput();
   output.name = name;
   if (name == kPrinterName) {
     PrinterOpenOutput();
@@ -155,7 +140,6 @@ int CloseTextOutput() {
 }
 
 void InitTextOutput() {
-  if (output.kind == OutputKind::DiskFile) ::close(output.fd);
-  ResetPrinter();
-  output = TextOutput{};
+  DropOutput();
+  ForgetNameInUse();
 }

@@ -14,10 +14,11 @@ inline constexpr std::string_view kOutputLineEnd = "\r\n";
 
 // Opens name for writing, replacing a file of that name: "PRN", exactly, is the
 // printer; anything else names a file in the current directory or a path (never
-// through a shell), each part found whatever its case (FindPathIgnoringCase); a new
-// file gets its name as given. A name that is not a regular file or a character
-// device (a directory, a pipe), and a terminal, are refused with 5. An output still
-// open is closed first, its result dropped. Returns 0 or the result code of the failed open.
+// through a shell), opened as OpenOutputFile opens it: each part found whatever its
+// case, the file that NameInUse asked about when it did, a new file under its name as
+// given; a directory, a pipe and a terminal are refused with 5. An output still open
+// is closed first, its result dropped. Returns 0 or the result code of the failed
+// open.
 int OpenTextOutput(std::string_view name);
 bool TextOutputOpen();
 bool TextOutputIsPrinter();
@@ -37,6 +38,6 @@ int TextOutputResult();
 // else of the flush or the close itself (the printer job's end failing is 160).
 int CloseTextOutput();
 
-// Closes whatever is open without asking about its result: the output as at
-// start-up.
+// Closes whatever is open without asking about its result, and forgets what
+// NameInUse kept: the output as at start-up.
 void InitTextOutput();

@@ -2,20 +2,24 @@
 
 #include <string>
 
-#include "finance/savings_results.h"
 #include "finance/savings_terms.h"
+#include "finance/savings_variants.h"
 #include "forms/form_services.h"
+#include "forms/shared_state.h"
 #include "input/console_services.h"
 #include "input/number_field.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "savings/savings_results.h"
+#include "savings/savings_state.h"
+#include "savings/savings_texts.h"
 #include "screen/color_setup.h"
-#include "screen/message_box.h"
+#include "screen/window_ids.h"
 #include "screen/windows.h"
 
 namespace {
 
-constexpr int kValueColumn = 28;
+constexpr int kValueColumn = kSavingsValueColumn;
 constexpr int kMonthsColumn = 28;
 constexpr int kYearsColumn = 36;
 constexpr int kUnitLine = SavingsLine::Unit;
@@ -32,19 +36,21 @@ constexpr std::string_view kBottomTitle =
     "Main "
     "Menu ";
 
-struct BoxPlace {
-  std::uint8_t top, left, rows, cols;
-  std::int16_t lastLine;
+// A savings calculator on screen: its engine, its window and its help.
+struct SavingsWindow {
+  const SavingsVariant& variant;
+  FormWindow formWindow;  // whose window flag
+  std::uint8_t windowId = 0;
+  std::string_view title;
+  const TextBlock& help;
 };
-constexpr BoxPlace kFillInPlace = {9, 15, 14, 40, 13};
-constexpr BoxPlace kResultPlace = {9, 15, 5, 35, 4};
 
 std::size_t Index(int number) {
   return static_cast<std::size_t>(number - 1);
 }
 
 void GoToLine(const SavingsForm& form, int line, int column) {
-  GotoXY(column, form.LineRow[Index(line)]);
+  GotoXY(column, SavingsLineRow(form, line));
 }
 
 void WriteHighlighted(std::string_view text) {
@@ -63,7 +69,7 @@ void ShowUnit(const SavingsForm& form) {
 
 void WriteChoice(const SavingsVariant& variant, const SavingsForm& form, bool highlighted) {
   const std::size_t choice = Index(form.Frequency);
-  GotoXY(form.ChoiceColumn[choice], form.LineRow[Index(kFrequencyLine)]);
+  GotoXY(form.ChoiceColumn[choice], SavingsLineRow(form, kFrequencyLine));
   if (highlighted) {
     WriteHighlighted(variant.choices[choice]);
   } else {
@@ -101,10 +107,6 @@ bool BuildWindow(const SavingsWindow& window, SavingsForm& form) {
   DrawForm(window.variant, form);
   SetCalculatorWindowBuilt(window.formWindow, true);
   return true;
-}
-
-void ShowBox(const TextBlock& box, const BoxPlace& place) {
-  ShowMessageBox(box, place.top, place.left, place.rows, place.cols, place.lastLine, true);
 }
 
 void EditField(SavingsForm& form) {
@@ -152,30 +154,11 @@ void SelectFrequency(const SavingsVariant& variant, SavingsForm& form) {
   if (form.LastKey == Char::Esc) form.QuitRequested = true;
 }
 
-// The computed amount blinks away: " OVERFLOW" in its place (its value is already 0)
-// and the cursor on the next line, so the word stays until the user comes back.
-void ShowOverflow(SavingsForm& form, int line) {
-  const std::uint8_t attr = TextAttr();
-  SetBlinkBit(true);
-  WarningBeep();
-  GoToLine(form, line, kValueColumn);
-  WriteText(kSavingsOverflow);
-  ++form.CurrentLine;
-  SetTextAttr(attr);
-}
-
-// The solver of the current line; the value it finds replaces the line's, and the
-// editor shows it when it comes back to the line.
+// The solver of the current line, and line 5 again after a term's: a term is always
+// solved in months, refused or not.
 void Solve(const SavingsVariant& variant, SavingsForm& form) {
   const int line = form.CurrentLine;
-  const SavingsOutcome outcome = SolveSavingsLine(variant, form, line);
-  if (outcome == SavingsOutcome::Overflow) {
-    ShowOverflow(form, line);
-  } else if (outcome != SavingsOutcome::Solved) {
-    ShowBox(SavingsOutcomeBox(variant, outcome, line),
-            outcome == SavingsOutcome::InputsRefused ? kFillInPlace : kResultPlace);
-  }
-  // A term is always solved in months, refused or not.
+  SolveCurrentLine(variant, form);
   if (line == SavingsLine::Term) ShowUnit(form);
 }
 
@@ -189,19 +172,13 @@ void ActOnKey(const SavingsWindow& window, SavingsForm& form) {
   } else if (key.Key == Char::Enter || key.Key == Scan::Down) {
     form.CurrentLine = static_cast<std::int16_t>(form.CurrentLine == 6 ? 1 : form.CurrentLine + 1);
   } else {
-    FormDesk desk;
-    desk.help = &window.help;
+    const FormDesk desk = {.help = &window.help};
     AnswerDeskKey(desk, key, CalendarDate(form, {StartMonth(), StartYear()}));
   }
 }
 
-}  // namespace
-
-MonthYear CalendarDate(const SavingsForm& Form, MonthYear Start) {
-  if (Form.CurrentLine != SavingsLine::Term && Form.CurrentLine != kUnitLine) return Start;
-  return MonthsAfter(Start.month, Start.year, TermMonths(Form));
-}
-
+// Builds the calculator's window on the first visit, or brings its hidden window back,
+// runs the form until Esc and hides the window again.
 void RunSavingsCalculator(const SavingsWindow& Window, SavingsForm& Form) {
   Form.QuitRequested = false;
   if (CalculatorWindowBuilt(Window.formWindow)) {
@@ -220,4 +197,40 @@ void RunSavingsCalculator(const SavingsWindow& Window, SavingsForm& Form) {
     ActOnKey(Window, Form);
   }
   HideWindow();
+}
+
+const SavingsWindow kInvestmentWindow = {InvestmentVariant(), FormWindow::Investment,
+                                         WindowId::Investment, " Investment Calculations ",
+                                         InvestmentHelpText};
+const SavingsWindow kAnnuityWindow = {AnnuityVariant(), FormWindow::Annuity, WindowId::Annuity,
+                                      " Annuity Calculations ", AnnuityHelpText};
+const SavingsWindow kWithdrawalWindow = {
+    WithdrawalVariant(), FormWindow::Withdrawal, WindowId::Withdrawal,
+    " Investment with Withdrawal Calculations ", WithdrawalHelpText};
+
+}  // namespace
+
+MonthYear CalendarDate(const SavingsForm& Form, MonthYear Start) {
+  if (Form.CurrentLine != SavingsLine::Term && Form.CurrentLine != kUnitLine) return Start;
+  return MonthsAfter(Start.month, Start.year, TermMonths(Form));
+}
+
+void InitWithdrawalCalculator() {
+  WithdrawalForm() = SavingsForm{};
+}
+void InitAnnuityCalculator() {
+  AnnuityForm() = SavingsForm{};
+}
+void InitInvestmentCalculator() {
+  InvestmentForm() = SavingsForm{};
+}
+
+void RunInvestmentCalculator() {
+  RunSavingsCalculator(kInvestmentWindow, InvestmentForm());
+}
+void RunAnnuityCalculator() {
+  RunSavingsCalculator(kAnnuityWindow, AnnuityForm());
+}
+void RunWithdrawalCalculator() {
+  RunSavingsCalculator(kWithdrawalWindow, WithdrawalForm());
 }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "screen/windows.h"
+#include "screen/window_record.h"
 
 struct WindowStackState {
   std::array<WindowRecord, kWindowSlots> WindowStack{};

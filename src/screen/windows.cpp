@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/focus.h"
 #include "platform/video_memory.h"
 #include "screen/video.h"
 #include "screen/window_stack.h"
@@ -110,6 +111,9 @@ void ActivateTop() {
     }
   }
   SetCursorPos(w.SavedRow, w.SavedCol);
+  // Until something is lighted in it, the attention is on the window now on top.
+  SetFocusFollowsText(false);
+  SetFocusPoint({WindowTop(), WindowLeft()});
 }
 
 void ResetWindows() {
@@ -345,8 +349,7 @@ void ReportWindowError(std::uint8_t code) {
   FillBlock(kErrorBoxTop, col, kErrorBoxRows, Byte(width), kErrorBoxAttr, kBlank);
   WriteCentred(kErrorBoxTop + 1, 1, ScreenCols(), kKeepAttributes,
                std::string(message) + " Press a key");
-  Bell();
-  Delay(kToneMs);
+  Tone(kToneMs);
   // An extended key reads as 0 and then its scan code, so any key ends the wait.
   while (ReadConsoleKey() == 0) {
   }

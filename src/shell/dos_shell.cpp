@@ -7,7 +7,6 @@
 #include "platform/dos.h"
 #include "screen/window_ids.h"
 #include "screen/windows.h"
-#include "shell/main_menu.h"
 
 namespace {
 

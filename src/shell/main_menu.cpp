@@ -3,14 +3,15 @@
 #include <array>
 #include <string_view>
 
-#include "cashflow/cashflow_calculators.h"
+#include "cashflow/cashflow_form.h"
 #include "desktools/desk_tools.h"
 #include "forms/shared_state.h"
 #include "input/console_services.h"
-#include "loan/loan_calculator.h"
+#include "loan/loan_form.h"
 #include "platform/console.h"
+#include "platform/focus.h"
 #include "platform/keyboard.h"
-#include "savings/savings_calculators.h"
+#include "savings/savings_form.h"
 #include "screen/color_setup.h"
 #include "screen/message_box.h"
 #include "screen/window_ids.h"
@@ -42,8 +43,16 @@ constexpr std::string_view kBottomLegend =
     "\xCD\xCD Exit To Dos ";
 constexpr std::string_view kKeyLine =
     "     F1         F2           F3         F5       F6     F10     Shift Esc";
+// Where the terminal cannot tell Shift+Esc from Esc, the key line names Ctrl+Q, which
+// ends the program on every terminal, in the place of Shift Esc and in as many cells.
+constexpr std::string_view kShiftEscName = "Shift Esc";
+constexpr std::string_view kCtrlQName = "Ctrl Q   ";
+static_assert(kKeyLine.ends_with(kShiftEscName) && kCtrlQName.size() == kShiftEscName.size());
 
 // F5: what the six calculators are for. The bullet is character 175.
+// The main help box covers the whole screen.
+constexpr BoxPlace kMainHelpPlace = {.top = 1, .left = 1, .rows = 25, .cols = 80, .lineCount = 24};
+
 const TextBlock MainHelpText = {
     " Zentavo II by Orvane ",
     " Press Any Key To Continue ",
@@ -124,7 +133,12 @@ void DrawMainScreen() {
   OpenWindow(1, 1, 25, 80, TextAttr(), TextAttr(), kDoubleLineStyle, WindowId::Main);
   WriteWindowTitle(kTopLine, kCentred, " Zentavo II ");
   GotoXY(1, 23);
-  WriteText(kKeyLine);
+  if (ShiftEscReported()) {
+    WriteText(kKeyLine);
+  } else {
+    WriteText(kKeyLine.substr(0, kKeyLine.size() - kShiftEscName.size()));
+    WriteText(kCtrlQName);
+  }
   WriteWindowTitle(kBottomLine, kCentred, kBottomLegend);
   GotoXY(1, 4);
   for (std::size_t i = 0; i < kItemCount; ++i) {
@@ -143,6 +157,8 @@ void DrawMainScreen() {
 
 void RunMainMenu() {
   exitRequested = false;
+  // The main window shown again keeps its lighted bar: the attention is there.
+  SetFocusPoint({WindowTop() + itemRow[ItemIndex()] - 1, WindowLeft() + kItemColumn - 1});
   KeyPress menuKey;
   do {
     WaitKeyPress(menuKey.Key, menuKey.Extended);
@@ -162,7 +178,7 @@ void RunMainMenu() {
         ShowCalculator(17, 4);
         break;
       case Scan::F5:
-        ShowMessageBox(MainHelpText, 1, 1, 25, 80, 24, false);
+        ShowMessageBox(MainHelpText, kMainHelpPlace, false);
         break;
       case Scan::F6:
         RunDosShell();

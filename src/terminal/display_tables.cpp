@@ -1,8 +1,12 @@
 #include "terminal/display_tables.h"
 
 #include <array>
+#include <climits>
+#include <cwchar>
 #include <initializer_list>
 #include <string_view>
+
+#include "platform/cp437.h"
 
 namespace {
 
@@ -88,4 +92,15 @@ char NearestAscii(std::uint8_t code) {
   if (code < 32) return kLowAscii[code];
   if (code < 127) return static_cast<char>(code);
   return kHighAscii[code - 127];
+}
+
+unsigned char LocaleByteOf(std::uint8_t code) {
+  const auto u = static_cast<wchar_t>(Cp437ToUnicode(code));
+  if (u < 0xA0 || wcwidth(u) != 1) return 0;
+  std::array<char, MB_LEN_MAX> bytes{};
+  std::mbstate_t state{};
+  if (std::wcrtomb(bytes.data(), u, &state) != 1) return 0;
+  // Bytes 0x80 to 0x9F are never sent: many terminals take them for control codes.
+  const auto byte = static_cast<unsigned char>(bytes[0]);
+  return byte >= 0xA0 ? byte : 0;
 }

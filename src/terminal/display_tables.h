@@ -31,3 +31,7 @@ char LineDrawingLetter(std::uint8_t code);
 // The nearest ASCII character to a code page 437 character (the character itself
 // from 32 to 126).
 char NearestAscii(std::uint8_t code);
+// A code page 437 character above ASCII as the one byte that stands for it in the
+// character set of the locale (LC_CTYPE), where that set has it: "²" is 0xB2 in
+// Latin-1. 0 where the set has no such byte (always in a UTF-8 or ASCII locale).
+unsigned char LocaleByteOf(std::uint8_t code);

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
+#include "platform/focus.h"
 #include "platform/video_memory.h"
 #include "terminal/display_tables.h"
 #include "terminal/terminal_session.h"
@@ -34,6 +36,7 @@ struct CellStyle {
 
 struct Display {
   bool monochrome = false;
+  bool steady = false;  // blinking text stands out in bold instead
   Palette palette = Palette::None;
   short pairBase = 1;  // pair of the PC colour pair 0 (black on black)
   std::array<CellStyle, 256> styles{};
@@ -53,9 +56,20 @@ struct Display {
 };
 Display display;
 
-bool NoColorRequested() {
-  const char* value = std::getenv("NO_COLOR");
+bool steadyRequested = false;  // --no-blink
+
+bool VariableSet(const char* name) {
+  const char* value = std::getenv(name);
   return value != nullptr && value[0] != '\0';
+}
+
+bool NoColorRequested() {
+  return VariableSet("NO_COLOR");
+}
+
+// Blinking text shown steady: asked for with --no-blink or ZENTAVO_NO_BLINK.
+bool SteadyTextRequested() {
+  return steadyRequested || VariableSet("ZENTAVO_NO_BLINK");
 }
 
 short PairOf(int fg, int bg) {
@@ -106,13 +120,13 @@ CellStyle StyleOf(std::uint8_t attr) {
     if (look.reverse) style.attrs |= A_REVERSE;
     if (look.underline) style.attrs |= A_UNDERLINE;
     if (look.bold) style.attrs |= A_BOLD;
-    if (look.blink) style.attrs |= A_BLINK;
+    if (look.blink) style.attrs |= display.steady ? A_BOLD : A_BLINK;
     style.blank = look.hidden;
     return style;
   }
   const int fg = attr & 0x0F;
   const int bg = (attr >> 4) & 0x07;
-  if ((attr & 0x80) != 0) style.attrs |= A_BLINK;
+  if ((attr & 0x80) != 0) style.attrs |= display.steady ? A_BOLD : A_BLINK;
   if (display.palette == Palette::Eight && (fg & 8) != 0) style.attrs |= A_BOLD;
   style.pair = PairOf(fg, bg);
   if (style.pair == 0) {
@@ -141,10 +155,15 @@ void SetUpGlyphs() {
     const auto c = static_cast<std::uint8_t>(code);
     const auto u = static_cast<wchar_t>(Cp437ToUnicode(c));
     display.wide[c] = wcwidth(u) == 1 ? u : static_cast<wchar_t>(NearestAscii(c));
+    // Lines and blocks from the line-drawing set, other characters as the locale's own
+    // where its character set has them, the rest as the nearest ASCII.
     const char letter = LineDrawingLetter(c);
-    display.narrow[c] = letter != 0
-                            ? NCURSES_ACS(letter)
-                            : static_cast<chtype>(static_cast<unsigned char>(NearestAscii(c)));
+    const unsigned char own = LocaleByteOf(c);
+    if (letter != 0) {
+      display.narrow[c] = NCURSES_ACS(letter);
+    } else {
+      display.narrow[c] = own != 0 ? own : static_cast<unsigned char>(NearestAscii(c));
+    }
   }
 }
 
@@ -209,20 +228,24 @@ bool DrawScreen() {
   return drawn;
 }
 
-// The terminal cursor follows the BIOS cursor; true when it moved or changed.
+// The terminal cursor follows the BIOS cursor while it is shown for typing; hidden, or
+// while the program waits on a choice it has lighted, it stands at the focus point, where
+// a screen reader looks and where a terminal that cannot hide its cursor shows it. True
+// when it moved or changed.
 bool PlaceCursor(bool cellsDrawn) {
   const int visible = BiosCursorShown() ? 1 : 0;
-  const int row = BiosCursorRow();
-  const int col = BiosCursorCol();
+  const bool atFocus = visible == 0 || FocusOnLightedItem();
+  const ScreenPoint focus = FocusPoint();
+  const int row = atFocus ? std::clamp(focus.row, 1, kScreenRows) - 1 : BiosCursorRow();
+  const int col = atFocus ? std::clamp(focus.col, 1, kScreenCols) - 1 : BiosCursorCol();
   bool changed = false;
+  leaveok(stdscr, FALSE);  // the size notice leaves the cursor where it falls
   if (visible != display.cursorVisible) {
     curs_set(visible);
-    leaveok(stdscr, visible == 0 ? TRUE : FALSE);
     display.cursorVisible = visible;
     changed = true;
   }
-  if (visible != 0 &&
-      (cellsDrawn || changed || row != display.cursorRow || col != display.cursorCol)) {
+  if (cellsDrawn || changed || row != display.cursorRow || col != display.cursorCol) {
     wmove(stdscr, row, col);
     changed = true;
   }
@@ -235,6 +258,7 @@ bool PlaceCursor(bool cellsDrawn) {
 void StartDisplay() {
   display = Display{};
   display.monochrome = !has_colors() || NoColorRequested();
+  display.steady = SteadyTextRequested();
   if (!display.monochrome) {
     start_color();
     // A terminal without background-colour erase can clear the screen only in its own
@@ -274,6 +298,10 @@ void FollowSession() {
 }
 
 }  // namespace
+
+void ShowBlinkingTextSteady(bool steady) {
+  steadyRequested = steady;
+}
 
 bool TerminalTooSmall() {
   return LINES < kScreenRows || COLS < kScreenCols;

@@ -1,6 +1,11 @@
 // Showing the screen memory on the terminal (BackendPresent and its helpers).
 #pragma once
 
+// Blinking text (attribute bit 7) shown steady and in bold, as --no-blink asks; the
+// environment variable ZENTAVO_NO_BLINK set to a non-empty value asks the same. Set
+// before the terminal starts.
+void ShowBlinkingTextSteady(bool steady);
+
 // The terminal is smaller than 80 x 25: a notice is shown and keys are held.
 bool TerminalTooSmall();
 // Whether a present has drawn anything since the last key check that found no key

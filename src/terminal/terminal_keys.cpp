@@ -1,4 +1,5 @@
-// Keys from the terminal (BackendNextKey) and timed waits (BackendSleep).
+// Keys from the terminal (BackendNextKey, BackendInputPending) and timed waits
+// (BackendSleep, BackendMilliseconds).
 #include <poll.h>
 #include <unistd.h>
 
@@ -6,8 +7,10 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "keydecoder/key_decoder.h"
@@ -19,14 +22,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long the rest of an escape sequence may take to arrive before a lone Esc
-// is taken as the Esc key: short, since Esc is the most used key here.
-constexpr int kEscapeDelayMs = 25;
-
 // The deadline of a wait that ends only when input or a signal comes.
 constexpr Clock::time_point kNoDeadline = Clock::time_point::max();
 
 std::string pending;  // bytes read from the terminal and not yet decoded
+// What the bytes decoded so far left open: the rest of a sequence too long to hold,
+// dropped as it comes.
+SequenceRest rest = SequenceRest::None;
 bool clockShown = false;
 bool lastCheckEmpty = false;  // the last check that could wait found no key
 
@@ -65,9 +67,17 @@ bool WaitForInput(int timeoutMs, bool readInput) {
   throw TerminalQuit{SIGHUP};  // the terminal has gone
 }
 
+// How long the rest of an escape sequence may take to arrive before a lone Esc is
+// taken as the Esc key: short by default, since Esc is the most used key here, and
+// longer where ESCDELAY asks for it (a slow link splits sequences).
+int EscapeDelay() {
+  static const int delayMs = EscapeDelayMs(std::getenv("ESCDELAY"));
+  return delayMs;
+}
+
 // Waits for more bytes of a sequence begun in pending; false when none came.
 bool WaitForRestOfSequence() {
-  const auto deadline = Clock::now() + std::chrono::milliseconds(kEscapeDelayMs);
+  const auto deadline = Clock::now() + std::chrono::milliseconds(EscapeDelay());
   while (true) {
     if (WaitForInput(MsUntil(deadline), true)) return true;
     if (Clock::now() >= deadline) return false;
@@ -88,7 +98,40 @@ Clock::time_point WaitDeadline(int waitMs) {
   return clockShown ? NextWholeSecond() : kNoDeadline;
 }
 
+// The answers among the bytes that the session keeps count of.
+void NoteAnswer(const DecodedKey& decoded) {
+  if (decoded.keyboardFlagsReply) KeyboardQueryAnswered();
+  if (decoded.otherKeysReply) OtherKeysQueryAnswered();
+  if (decoded.deviceAttributesReply) DeviceAttributesAnswered();
+}
+
+// Waits until the terminal has answered the queries of the start, or their time is up.
+// The answers are read out of pending without taking anything from it: keys typed
+// meanwhile wait there for the next key check.
+void WaitForTerminalAnswers() {
+  while (TerminalAnswersPending()) {
+    const std::string_view bytes = pending;
+    SequenceRest scanRest = rest;
+    for (std::size_t at = 0; at < bytes.size();) {
+      const DecodedKey decoded =
+          DecodeKeyBytes(bytes.substr(at), false, TerminalIsUtf8(), scanRest);
+      if (decoded.status == DecodeStatus::NeedMore) break;
+      NoteAnswer(decoded);
+      scanRest = decoded.rest;
+      at += decoded.consumed;
+    }
+    if (!TerminalAnswersPending()) return;
+    WaitForInput(MsUntil(TerminalAnswersDue()), true);
+  }
+}
+
 }  // namespace
+
+bool BackendReportsShiftEsc() {
+  if (!TerminalStarted()) return false;
+  WaitForTerminalAnswers();
+  return TerminalReportsShiftEsc();
+}
 
 void BackendClockShown(bool shown) {
   clockShown = shown;
@@ -115,13 +158,14 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
       BackendPresent();  // the screen as it stands, before any held key acts on it
     }
     if (!pending.empty()) {
-      DecodedKey decoded = DecodeKeyBytes(pending, false, TerminalIsUtf8());
+      DecodedKey decoded = DecodeKeyBytes(pending, false, TerminalIsUtf8(), rest);
       if (decoded.status == DecodeStatus::NeedMore) {
         if (WaitForRestOfSequence()) continue;
-        decoded = DecodeKeyBytes(pending, true, TerminalIsUtf8());
+        decoded = DecodeKeyBytes(pending, true, TerminalIsUtf8(), rest);
       }
       pending.erase(0, decoded.consumed);
-      if (decoded.keyboardFlagsReply) KeyboardQueryAnswered();
+      rest = decoded.rest;
+      NoteAnswer(decoded);
       if (decoded.status == DecodeStatus::Key) {
         key = decoded.key;
         shift = decoded.shift || ConsoleShiftHeld();
@@ -130,9 +174,26 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
       }
       continue;
     }
+    if (rest != SequenceRest::None) {  // a dropped sequence goes on, or the delay ends it
+      if (!WaitForRestOfSequence()) rest = SequenceRest::None;
+      continue;
+    }
     // The time is up, or a signal came (a resize shows at the next present).
     if (!WaitForInput(MsUntil(deadline), true)) return noKey();
   }
+}
+
+bool BackendInputPending() {
+  if (!TerminalStarted() || TerminalSuspended()) return false;
+  if (!pending.empty()) return true;
+  pollfd input{TerminalInputFd(), POLLIN, 0};
+  return poll(&input, 1, 0) > 0;
+}
+
+long BackendMilliseconds() {
+  const auto now =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch());
+  return static_cast<long>(now.count());
 }
 
 void BackendSleep(int milliseconds) {

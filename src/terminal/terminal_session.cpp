@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -31,6 +32,20 @@ constexpr std::string_view kOtherKeysOff = "\x1b[>4m";
 constexpr std::string_view kKeyboardQuery = "\x1b[?u";
 constexpr std::string_view kKeyboardPush = "\x1b[>1u";
 constexpr std::string_view kKeyboardPop = "\x1b[<u";
+// Modes the program never uses, which a program run from the shell may have left on:
+// the mouse reports (X10, normal, highlight, button and any motion; the UTF-8, SGR,
+// urxvt and pixel forms), focus events and bracketed paste. Each is reset on its own,
+// for terminals that take one mode per request.
+constexpr std::string_view kForeignModesOff =
+    "\x1b[?9l\x1b[?1000l\x1b[?1001l\x1b[?1002l\x1b[?1003l\x1b[?1005l\x1b[?1006l"
+    "\x1b[?1015l\x1b[?1016l\x1b[?1004l\x1b[?2004l";
+// The query for xterm's modifyOtherKeys level (answered as CSI > 4 ; level m), and the
+// query for the primary device attributes, which every terminal answers, in order: once
+// that answer has come, the answers to the queries before it have come too.
+constexpr std::string_view kOtherKeysQuery = "\x1b[?4m";
+constexpr std::string_view kDeviceAttributesQuery = "\x1b[c";
+// How long the answers may take before the terminal counts as one that gives none.
+constexpr std::chrono::milliseconds kAnswerWait{1000};
 
 // Seconds a request to end may take before the program is ended at once.
 constexpr unsigned kQuitGraceSeconds = 3;
@@ -50,7 +65,11 @@ struct Session {
   bool suspended = false;
   bool utf8 = false;
   bool linuxConsole = false;
-  bool keyboardAnswered = false;  // the terminal answered the keyboard query
+  bool keyboardAsked = false;      // the keyboard query is sent and not yet answered
+  bool keyboardAnswered = false;   // the terminal answered the keyboard query
+  bool otherKeysAnswered = false;  // ... the modifyOtherKeys query, with level 2 or more
+  bool answersComplete = false;    // ... the device attributes query, sent after those
+  std::chrono::steady_clock::time_point answersDue{};
   termios saved{};
 };
 Session session;
@@ -324,6 +343,7 @@ void LeaveProgramModes() {
 
 void EnterProgramModes() {
   reset_prog_mode();
+  WriteRaw(kForeignModesOff);
   terminalOwned = 1;
   AskForKeyReports();  // the flags wait for the screen, which the next present brings
   TakeNewSize();
@@ -383,9 +403,17 @@ bool StartTerminal(std::string& problem) {
   doupdate();  // the program's screen on the terminal before any keyboard flags
   session.started = true;
   session.keyboardAnswered = false;
+  session.otherKeysAnswered = false;
+  session.answersComplete = session.linuxConsole;  // nothing is asked there
   terminalOwned = 1;
   AskForKeyReports();
-  if (!session.linuxConsole) WriteRaw(kKeyboardQuery);  // answered among the keys
+  if (!session.linuxConsole) {  // answered among the keys
+    WriteRaw(kKeyboardQuery);
+    WriteRaw(kOtherKeysQuery);
+    WriteRaw(kDeviceAttributesQuery);
+    session.keyboardAsked = true;
+    session.answersDue = std::chrono::steady_clock::now() + kAnswerWait;
+  }
   ++starts;
   return true;
 }
@@ -460,9 +488,32 @@ void HandleTerminalEvents() {
 }
 
 void KeyboardQueryAnswered() {
-  if (!session.started) return;
+  if (!session.started || !session.keyboardAsked) return;  // an answer nobody asked for
+  session.keyboardAsked = false;
   session.keyboardAnswered = true;
   PushKeyboardFlags();
+}
+
+// Answers are taken only until the device attributes' answer, which comes after them.
+void OtherKeysQueryAnswered() {
+  if (session.started && !session.answersComplete) session.otherKeysAnswered = true;
+}
+
+void DeviceAttributesAnswered() {
+  session.answersComplete = true;
+}
+
+bool TerminalAnswersPending() {
+  return session.started && !session.answersComplete &&
+         std::chrono::steady_clock::now() < session.answersDue;
+}
+
+std::chrono::steady_clock::time_point TerminalAnswersDue() {
+  return session.answersDue;
+}
+
+bool TerminalReportsShiftEsc() {
+  return session.linuxConsole || session.keyboardAnswered || session.otherKeysAnswered;
 }
 
 bool TerminalQuitPending() {

@@ -2,6 +2,7 @@
 // resize or end it, and the terminal put back as it was on every way out.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 // Thrown out of a wait when a signal whose default is to end the process (SIGTERM,
@@ -27,7 +28,8 @@ int TerminalStarts();
 int TerminalScreenLosses();
 
 // The terminal in its normal mode for another program, and taken back afterwards
-// (the next present shows the whole screen again).
+// (the next present shows the whole screen again), with the mouse reports, focus
+// events and bracketed paste that the other program may have left on turned off.
 void SuspendTerminal();
 void ResumeTerminal();
 bool TerminalSuspended();
@@ -43,8 +45,23 @@ bool TerminalQuitPending();
 int TerminalQuitSignal();
 
 // The terminal answered the query for its keyboard flags: it can report every key, and
-// is asked to (the flags are taken back whenever the terminal is given back).
+// is asked to (the flags are taken back whenever the terminal is given back). Taken
+// once, while the query waits for its answer; the same answer at any other time is
+// one nobody asked for, and changes nothing.
 void KeyboardQueryAnswered();
+// The terminal answered the query for modifyOtherKeys with level 2 or more.
+void OtherKeysQueryAnswered();
+// The terminal answered the device attributes query, sent after the others at the start:
+// every answer it gives to them has come.
+void DeviceAttributesAnswered();
+// Whether answers to the start's queries may still come: the device attributes' answer
+// has not, and its time (TerminalAnswersDue) has not passed.
+bool TerminalAnswersPending();
+std::chrono::steady_clock::time_point TerminalAnswersDue();
+// Whether the terminal has shown that it reports Shift with Esc: it answered the keyboard
+// protocol's query or the modifyOtherKeys query, or it is the Linux text console, where
+// the kernel tells the Shift state.
+bool TerminalReportsShiftEsc();
 
 bool TerminalIsUtf8();
 // The Linux text console, where the kernel tells the live Shift state.

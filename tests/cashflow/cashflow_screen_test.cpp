@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cashflow/cashflow_form.h"
+#include "cashflow/cashflow_state.h"
 #include "harness/harness.h"
 
 namespace {

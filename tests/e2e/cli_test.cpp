@@ -66,6 +66,10 @@ TEST(Command, AnyOtherArgumentIsAUsageError) {
       {{"--help", "--version"}, "zentavo: unexpected argument '--version'; try 'zentavo --help'\n"},
       {{"-V", "-q"}, "zentavo: unknown option '-q'; try 'zentavo --help'\n"},
       {{"-"}, "zentavo: unexpected argument '-'; try 'zentavo --help'\n"},
+      {{"--no-blinking"}, "zentavo: unknown option '--no-blinking'; try 'zentavo --help'\n"},
+      {{"--no-blink", "--help"}, "zentavo: unexpected argument '--help'; try 'zentavo --help'\n"},
+      {{"--help", "--no-blink"},
+       "zentavo: unexpected argument '--no-blink'; try 'zentavo --help'\n"},
       // Shown so that the terminal acts on none of it: escapes for controls and bytes
       // that are not UTF-8.
       {{"\x1b]0;x\a"}, "zentavo: unexpected argument '\\e]0;x\\x07'; try 'zentavo --help'\n"},

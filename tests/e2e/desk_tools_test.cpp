@@ -1,12 +1,16 @@
 // The real program in tmux: the pop-up calendar and calculator from the main menu,
-// their running clocks, and the main screen as it was after Esc.
+// their running clocks, and the main screen as it was after Esc; the calculator's
+// square in a Latin-1 locale.
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <string>
+#include <thread>
 
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
+#include "kit/latin1_locale.h"
+#include "kit/run_directory.h"
 
 namespace {
 
@@ -100,6 +104,37 @@ TEST(DeskTools, CalculatorAddsTenPercent) {
   session.SendKeys("Escape");
   ASSERT_TRUE(session.WaitFor([&](const Screen& s) { return SameScreen(s, before); }, &screen))
       << screen.Plain();
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+// Without UTF-8 the calculator's "F7 x\u00B2" is written with the locale's own "\u00B2"
+// where its character set has one, as Latin-1 has (byte 0xB2), not as "x2".
+TEST(DeskTools, ALatin1LocaleShowsItsOwnSquareSign) {
+  test_kit::RunDirectory locales("zentavo-locale", test_kit::SettingsFile::None);
+  if (!test_kit::MakeLatin1Locale(locales.Path())) {
+    GTEST_SKIP() << "localedef cannot make " << test_kit::kLatin1Locale
+                 << " (Debian's locales package)";
+  }
+  TmuxSession session(
+      {"LOCPATH=" + locales.Path().string(), std::string("LC_ALL=") + test_kit::kLatin1Locale});
+  ASSERT_TRUE(session.Started());
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(
+      [](const Screen& s) { return e2e::Shows(s, "Loan Amortization Calculations"); }, &screen))
+      << screen.Plain();
+  // What the program writes from now on, byte for byte.
+  const auto written = session.Dir() / "written";
+  session.Tmux({"pipe-pane", "-o", "-t", "z", "cat >> '" + written.string() + "'"});
+  session.SendKeys("F3");
+  const auto deadline = e2e::Clock::now() + e2e::kDeadline;
+  std::string bytes;
+  while (bytes.find("F9 Fixed") == std::string::npos && e2e::Clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    bytes = test_kit::ReadFileBytes(written);
+  }
+  EXPECT_NE(bytes.find("F7 x\xB2 F9 Fixed"), std::string::npos) << bytes;
+  session.SendKeys("Escape");
   session.SendKeys("C-q");
   EXPECT_EQ(session.WaitForExitCode(), 0);
 }

@@ -1,8 +1,10 @@
 // The loan calculator in the real program, tried as a new user would: a 30-year loan
-// solved for its payment, the amortization table paged through, and back to the menu.
+// solved for its payment, the amortization table paged through, and back to the menu;
+// the solved payment steady when asked.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
@@ -72,6 +74,51 @@ TEST(LoanE2e, ThirtyYearLoanAndItsSchedule) {
 
   session.SendKeys("C-q");
   EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+// --no-blink and ZENTAVO_NO_BLINK: the solved payment stands steady and in bold, in
+// colour and on the monochrome display, and still stands out from the text around it.
+// Without them it blinks.
+TEST(LoanE2e, SteadyTextOnRequestShowsTheSolvedPaymentWithoutBlinking) {
+  struct Case {
+    std::vector<std::string> environment;
+    const char* script;
+    bool steady;
+  };
+  const Case cases[] = {
+      {{}, "\"$0\" --no-blink; echo $? > exitcode", true},
+      {{"ZENTAVO_NO_BLINK=1"}, TmuxSession::kPlainRun, true},
+      {{"ZENTAVO_NO_BLINK=1", "NO_COLOR=1"}, TmuxSession::kPlainRun, true},
+      {{}, TmuxSession::kPlainRun, false},
+      {{"NO_COLOR=1"}, TmuxSession::kPlainRun, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    SCOPED_TRACE(c.environment.size());
+    TmuxSession session(c.environment, c.script);
+    ASSERT_TRUE(session.Started());
+    Screen screen;
+    ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+    session.SendKeys("Enter");
+    ASSERT_TRUE(session.WaitFor(
+        [](const Screen& s) { return Shows(s, "Present Value of the Loan"); }, &screen))
+        << screen.Plain();
+    for (const char* key : {"100000", "Enter", "10", "Enter", "Enter", "360", "Enter", "F1"}) {
+      session.SendKeys(key);
+    }
+    ASSERT_TRUE(session.WaitFor([](const Screen& s) { return Shows(s, ": 877.57"); }, &screen))
+        << screen.Plain();
+    const e2e::CellLook label = screen.LookAt(6, 2);  // "Payment Amount"
+    for (int col = 49; col <= 54; ++col) {
+      const e2e::CellLook payment = screen.LookAt(6, col);
+      EXPECT_EQ(payment.blink, !c.steady) << col;
+      if (c.steady) {
+        EXPECT_TRUE(payment.bold) << col;
+      }
+      EXPECT_NE(payment, label) << col;
+    }
+    session.SendKeys("C-q");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The real program in tmux: the main screen, the menu bar, the end with Ctrl+Q,
-// a terminal that is too small for a while, and the monochrome display.
+// The real program in tmux: the main screen and its key line, the menu bar, the end
+// with Ctrl+Q, a terminal that is too small for a while, and the monochrome display.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -34,6 +34,10 @@ TEST(MainScreen, ShowsFrameTitleAndItemsAndEndsWithCtrlQ) {
   EXPECT_EQ(screen.Row(25).front(), U'╚');
   EXPECT_EQ(screen.Row(25)[79], U'╝');
   EXPECT_EQ(BarItem(screen), 1) << screen.Plain();
+  // tmux cannot report Shift+Esc: the key line names Ctrl Q in its place, the bottom
+  // title stays.
+  EXPECT_EQ(screen.Row(24).substr(57, 23), U"F10     Ctrl Q        ║") << screen.Plain();
+  EXPECT_EQ(screen.Row(25).substr(63, 17), U" Exit To Dos ═══╝") << screen.Plain();
 
   session.SendKeys("C-q");
   EXPECT_EQ(session.WaitForExitCode(), 0);
@@ -109,7 +113,7 @@ constexpr const char* kMonochromeMainScreen =
 ║                        Press Enter To Select Function                        ║
 ║                                                                              ║
 ║                                                                              ║
-║     F1         F2           F3         F5       F6     F10     Shift Esc     ║
+║     F1         F2           F3         F5       F6     F10     Ctrl Q        ║
 ╚══ Colors ══ Calendar ══ Calculator ══ Help ══ System ══ FF ══ Exit To Dos ═══╝
 )";
 

@@ -121,8 +121,10 @@ class XTermProgram {
   pid_t pid_ = -1;
 };
 
-// The pane shows xterm's log from its first byte on, as it grows.
-constexpr const char* kMirror = "exec tail -F -s 0.05 -c +1 xterm.log 2>/dev/null";
+// The pane shows xterm's log from its first byte on, as it grows. tmux answers the
+// program's questions to the terminal found there as typed input of the pane, which is
+// not echoed.
+constexpr const char* kMirror = "stty -echo; exec tail -F -s 0.05 -c +1 xterm.log 2>/dev/null";
 
 class Xterm : public testing::Test {
  protected:
@@ -152,6 +154,9 @@ class Xterm : public testing::Test {
 
 TEST_F(Xterm, ShiftEscEndsTheProgramAndTheOtherKeysTypeAsBefore) {
   Screen screen;
+  // xterm answers that it reports modified keys: the key line names Shift Esc.
+  ASSERT_TRUE(mirror_.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  EXPECT_EQ(screen.Row(24).substr(57, 23), U"F10     Shift Esc     ║") << screen.Plain();
   Type({"Down", "Escape", "Down"});  // Esc alone leaves the menu where it was
   ASSERT_TRUE(mirror_.WaitFor([](const Screen& s) { return BarItem(s) == 3; }, &screen))
       << screen.Plain();

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "cashflow/cashflow_form.h"
+#include "cashflow/cashflow_state.h"
 #include "harness/harness.h"
 #include "loan/loan_state.h"
-#include "savings/savings_calculators.h"
+#include "savings/savings_form.h"
 
 namespace {
 

@@ -50,13 +50,10 @@ TEST_F(FormServicesScreenTest, LabelsRecordTheRowsTheyStandOn) {
 
 TEST_F(FormServicesScreenTest, DeskKeysAnswerByCodeAndF3OnlyAsAnExtendedKey) {
   const TextBlock help = {" Help ", " Press Any Key To Continue ", "A line of help."};
-  FormDesk desk;
-  desk.help = &help;
-  desk.helpTop = 5;
-  desk.helpLeft = 10;
-  desk.helpRows = 5;
-  desk.helpCols = 40;
-  desk.helpLines = 3;
+  const FormDesk desk = {
+      .help = &help,
+      .helpPlace = {.top = 5, .left = 10, .rows = 5, .cols = 40, .lineCount = 3},
+  };
   const MonthYear date{1, 2027};
 
   HeadlessQueueKeys("{Snap}x");

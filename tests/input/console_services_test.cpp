@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "harness/harness.h"
 #include "headless/headless.h"
 #include "input/console_services.h"
 #include "platform/console.h"
@@ -34,37 +37,32 @@ TEST(ConsoleServicesTest, TheWaitsReturnTheNextKeyAfterAPause) {
   }
 }
 
-TEST(ConsoleServicesTest, HighlightSwapsTheCapturedColours) {
+TEST(ConsoleServicesTest, HighlightSwapsTheCapturedColoursAndKeepsItsTextVisible) {
   struct Case {
+    const char* name;
     std::uint8_t normal, highlight;
   };
-  // Yellow on blue highlights as blue on brown: a bright foreground loses its bright bit.
-  const Case cases[] = {{0x1E, 0x61}, {0x17, 0x71}, {0x9F, 0x71}, {0x70, 0x07}};
+  const Case cases[] = {
+      // A bright foreground loses its bright bit: yellow on blue as blue on brown.
+      {"yellow on blue", 0x1E, 0x61},
+      {"light gray on blue", 0x17, 0x71},
+      {"blinking white on blue", 0x9F, 0x71},
+      {"black on light gray", 0x70, 0x07},
+      // A highlight that would hide its text gets a visible background.
+      {"dark gray on black", 0x08, 0x70},
+      {"light blue on blue", 0x19, 0x71},
+      {"blinking white on light gray", 0xFF, 0x07},
+      {"black on black", 0x00, 0x70},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     HeadlessReset();
     SetTextAttr(c.normal);
     CaptureTextColors();
     SetHighlight(true);
-    EXPECT_EQ(TextAttr(), c.highlight) << int(c.normal);
+    EXPECT_EQ(TextAttr(), c.highlight);
     SetHighlight(false);
     EXPECT_EQ(TextAttr(), c.normal & 0x7F) << "the blink bit is cleared";
-  }
-}
-
-TEST(ConsoleServicesTest, HighlightThatWouldHideItsTextGetsAVisibleBackground) {
-  struct Case {
-    std::uint8_t normal, highlight;
-  };
-  // Dark gray on black, light blue on blue, white on light gray (blinking).
-  const Case cases[] = {{0x08, 0x70}, {0x19, 0x71}, {0xFF, 0x07}, {0x00, 0x70}};
-  for (const Case& c : cases) {
-    HeadlessReset();
-    SetTextAttr(c.normal);
-    CaptureTextColors();
-    SetHighlight(true);
-    EXPECT_EQ(TextAttr(), c.highlight) << int(c.normal);
-    SetHighlight(false);
-    EXPECT_EQ(TextAttr(), c.normal & 0x7F) << int(c.normal);
   }
 }
 
@@ -117,6 +115,24 @@ TEST(ConsoleServicesTest, WarningBeepRingsOnceAndTakesItsTime) {
   WarningBeep();
   EXPECT_EQ(HeadlessBellCount(), 1);
   EXPECT_EQ(HeadlessElapsedMs(), 220);
+}
+
+TEST(ConsoleServicesTest, LettersPastedIntoALoanFieldComeBackAtOnce) {
+  // The counted time of opening and leaving the loan form, then the same with 200
+  // letters pasted into its first field: one beep, and one tone's wait, not 200.
+  ProgramRun plain;
+  plain.Run("{Enter}{Esc}");
+  const long formMs = HeadlessElapsedMs();
+  std::string paste;
+  for (int i = 0; i < 200; ++i) {
+    paste += "{Ahead}q";
+  }
+  ProgramRun pasted;
+  pasted.Run("{Enter}" + paste + "{Esc}");
+  EXPECT_TRUE(OnMainMenu(pasted.Screen(), 5));
+  EXPECT_TRUE(pasted.ScriptUsed());
+  EXPECT_EQ(pasted.Bells(), 1);
+  EXPECT_EQ(HeadlessElapsedMs() - formMs, 220);
 }
 
 }  // namespace

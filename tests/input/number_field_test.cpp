@@ -196,6 +196,42 @@ TEST(NumberFieldTest, RightAlignedVariantWithMinusSign) {
   EXPECT_EQ(WindowCells(HeadlessScreen(), kFieldCol, kFieldRow, 16), field);
 }
 
+// Keys typed ahead: a paste, or keys typed faster than the program takes them.
+std::string Pasted(const std::string& keys) {
+  std::string script;
+  for (char c : keys) {
+    script += "{Ahead}";
+    script += c;
+  }
+  return script;
+}
+
+TEST(NumberFieldTest, RefusedKeysPastedInARowRingOnceAndTakeOneTone) {
+  constexpr long kToneMs = 220;
+  struct Case {
+    const char* name;
+    std::string script;
+    int beeps;
+    long elapsedMs;
+  };
+  const Case cases[] = {
+      {"typed, each refusal rings and takes its tone", "xyz{Esc}", 3, 3 * kToneMs},
+      {"200 pasted", Pasted(std::string(200, 'x')) + "{Esc}", 1, kToneMs},
+      {"pasted, then typed after a pause", Pasted(std::string(200, 'x')) + "{Wait 1000}y{Esc}", 2,
+       kToneMs + 1000 + kToneMs},
+      {"a paste that ends in a digit, then typed", Pasted("xy5") + "{Wait 300}z{Esc}", 2,
+       300 + kToneMs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FieldRun run = EditField(true, true, 15, 0, 0, c.script);
+    EXPECT_TRUE(run.escaped);
+    EXPECT_EQ(run.beeps, c.beeps);
+    EXPECT_EQ(HeadlessElapsedMs(), c.elapsedMs);
+    EXPECT_TRUE(HeadlessScriptDone());
+  }
+}
+
 TEST(NumberFieldTest, SilentVariantWithItsOwnEndingKeys) {
   // Refusals make no sound, only some extended keys end, the others are ignored, and
   // one character less can be typed.

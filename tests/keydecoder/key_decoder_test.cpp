@@ -312,6 +312,37 @@ TEST(KeyDecoder, TheProgressiveKeyboardAnswerIsToldApart) {
   }
 }
 
+// The answers that tell whether the terminal reports Shift with Esc, and the device
+// attributes that every terminal sends after them: no keys, each told apart.
+TEST(KeyDecoder, TheAnswersAboutShiftEscAreToldApart) {
+  struct Answer {
+    std::string_view bytes;
+    bool otherKeys;
+    bool deviceAttributes;
+  };
+  const Answer answers[] = {
+      {"\x1b[>4;2m", true, false},                              // xterm 379, level 2
+      {"\x1b[>4;3m", true, false},                              // a higher level
+      {"\x1b[>4;1m", false, false},                             // level 1 leaves Esc out
+      {"\x1b[>4;0m", false, false},                             // off
+      {"\x1b[>4m", false, false},                               // off, the level left out
+      {"\x1b[>1;2m", false, false},                             // another resource
+      {"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", false, true},  // xterm 379
+      {"\x1b[?1;2c", false, true},                              // tmux 3.3a
+      {"\x1b[?6c", false, true},                                // the Linux console
+      {"\x1b[>0;10;1c", false, false},                          // secondary attributes
+      {"\x1b[4m", false, false},                                // no private marker
+  };
+  for (const Answer& a : answers) {
+    const DecodedKey d = DecodeKeyBytes(a.bytes, false, true);
+    EXPECT_EQ(d.status, None) << Show(a.bytes);
+    EXPECT_EQ(d.consumed, a.bytes.size()) << Show(a.bytes);
+    EXPECT_EQ(d.otherKeysReply, a.otherKeys) << Show(a.bytes);
+    EXPECT_EQ(d.deviceAttributesReply, a.deviceAttributes) << Show(a.bytes);
+    EXPECT_FALSE(d.keyboardFlagsReply) << Show(a.bytes);
+  }
+}
+
 TEST(KeyDecoder, IncompleteSequencesWaitThenCountAsEsc) {
   const Case waiting[] = {
       {"\x1b", DecodeStatus::NeedMore, 0, 0, 0, false},

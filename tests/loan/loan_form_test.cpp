@@ -212,6 +212,32 @@ TEST(LoanFormTest, ATermAboveThreeHundredSixtyIsOnlyShown) {
   EXPECT_EQ(leave.Bells(), 1);
 }
 
+// A solved term longer than the term's editor shows leaves nothing of itself when the
+// editor opens on the line again.
+TEST(LoanFormTest, ALongSolvedTermLeavesNoDigitBehind) {
+  struct Case {
+    const char* name;
+    std::string script;
+    const char* shown;
+    std::int32_t term;
+  };
+  const Case cases[] = {
+      {"six digits, only shown", "{Enter}1000000{Enter}.1{Enter}{Enter}{Enter}83.35{Up}{F1}",
+       "1022", 102213},
+      {"two digits, after the offer", "{Enter}1000{Enter}12{Enter}{Enter}{Enter}100{Up}{F1}{Enter}",
+       "11", 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run;
+    run.Run(c.script);
+    const ScreenImage& s = run.Screen();
+    EXPECT_EQ(ValueOn(s, 4), c.shown);
+    EXPECT_EQ(CursorLine(s), 4);
+    EXPECT_EQ(Loan().Term, c.term);
+  }
+}
+
 TEST(LoanFormTest, RefusedInputsShowTheirBox) {
   struct Case {
     const char* name;

@@ -6,10 +6,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kit/unprivileged.h"
 #include "loan/loan_report_fixture.h"
@@ -132,6 +134,180 @@ TEST(LoanReportDialogTest, TypedPathIsFoundWhateverTheCaseOfItsParts) {
     ASSERT_EQ(run.SnapCount(), 2u);
     EXPECT_TRUE(ShowsText(run.Snap(0), "Disk File Exists!"));
     EXPECT_FALSE(ShowsText(run.Snap(1), "The problem is"));
+  }
+}
+
+// Report names in a folder that is sticky and writable by all, as /tmp: entries of
+// another user that shadow the user's own in another case, or that are put there
+// while "Disk File Exists!" shows. The file written is the one asked about, and
+// nothing of the other user's nor any other file of the user's is written. Run as
+// root, the other user is "nobody"; otherwise the cases that need one are skipped.
+enum class Owner { Own, Other };
+struct ShadowEntry {
+  std::string name;    // a folder when it ends in '/'
+  std::string linkTo;  // a link when not empty
+  Owner owner = Owner::Own;
+};
+ShadowEntry Mine(const std::string& name) {
+  return {name, "", Owner::Own};
+}
+ShadowEntry Theirs(const std::string& name, const std::string& linkTo = "") {
+  return {name, linkTo, Owner::Other};
+}
+struct ShadowCase {
+  const char* name;
+  std::vector<ShadowEntry> there;
+  // Put there while the question shows; an entry of that name is moved aside to
+  // name + ".old" first.
+  std::optional<ShadowEntry> planted;
+  std::string typed;
+  bool asked;
+  std::string written;  // empty when nothing is written
+  std::string problem;
+};
+
+// The entry to plant when the question shows, and where.
+std::optional<ShadowEntry> toPlant;
+std::filesystem::path plantIn;
+
+void MakeShadowEntry(const std::filesystem::path& folder, const ShadowEntry& entry) {
+  const std::filesystem::path path = folder / entry.name;
+  if (!entry.linkTo.empty()) {
+    std::filesystem::create_symlink(entry.linkTo, path);
+  } else if (entry.name.ends_with('/')) {
+    std::filesystem::create_directory(path);
+  } else {
+    test_kit::WriteFileBytes(path, entry.owner == Owner::Own ? "mine" : "theirs");
+    if (entry.owner == Owner::Other)
+      std::filesystem::permissions(path, std::filesystem::perms(0666));
+  }
+  if (entry.owner == Owner::Other) {
+    ASSERT_EQ(lchown(path.c_str(), test_kit::kNobody, test_kit::kNobody), 0) << path;
+  }
+}
+
+void PlantAtTheQuestion() {
+  if (!toPlant || !ShowsText(HeadlessScreen(), "Disk File Exists!")) return;
+  const ShadowEntry entry = *toPlant;
+  toPlant.reset();
+  const std::filesystem::path path = plantIn / entry.name;
+  if (std::filesystem::is_symlink(path) || std::filesystem::exists(path)) {
+    std::filesystem::rename(path, plantIn / (entry.name + ".old"));
+  }
+  MakeShadowEntry(plantIn, entry);
+}
+
+TEST(LoanReportDialogTest, TheFileWrittenIsTheOneAskedAbout) {
+  const std::string important = "home/important";
+  const ShadowCase cases[] = {
+      {"the own file in another case", {Mine("rep.txt")}, {}, "rep.txt", true, "rep.txt", ""},
+      {"the own file spelt as shown",
+       {Mine("rep.txt"), Mine("REP.TXT")},
+       {},
+       "rep.txt",
+       true,
+       "REP.TXT",
+       ""},
+      {"another user's file in another case beside the own",
+       {Mine("rep.txt"), Theirs("Rep.txt")},
+       {},
+       "rep.txt",
+       true,
+       "rep.txt",
+       ""},
+      {"another user's file in another case alone: a new file",
+       {Theirs("Rep.txt")},
+       {},
+       "rep.txt",
+       false,
+       "REP.TXT",
+       ""},
+      {"another user's file spelt as shown",
+       {Theirs("REP.TXT")},
+       {},
+       "rep.txt",
+       false,
+       "",
+       "File Access Denied."},
+      {"a link in another case planted during the question",
+       {Mine("rep2.txt")},
+       Theirs("REP2.TXT", important),
+       "rep2.txt",
+       true,
+       "rep2.txt",
+       ""},
+      {"a link to a folder planted during the question",
+       {Mine("out/"), Mine("out/r.txt")},
+       Theirs("OUT", "home"),
+       "out/r.txt",
+       true,
+       "out/r.txt",
+       ""},
+      {"another user's link to a folder alone",
+       {Theirs("OUT", "home")},
+       {},
+       "out/r.txt",
+       false,
+       "",
+       "File Access Denied."},
+      {"the file asked about swapped for a link during the question",
+       {Mine("rep.txt")},
+       ShadowEntry{"rep.txt", important, Owner::Own},
+       "rep.txt",
+       true,
+       "",
+       "File Access Denied."},
+  };
+  const bool otherUser = geteuid() == 0;
+  for (const ShadowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool needsOther = std::any_of(c.there.begin(), c.there.end(), [](const ShadowEntry& e) {
+      return e.owner == Owner::Other;
+    });
+    if (needsOther && !otherUser) continue;  // no other user to own the entries
+    ScheduleRun run;
+    const std::filesystem::path shared = run.Dir();
+    std::filesystem::permissions(shared, std::filesystem::perms(01777));
+    std::filesystem::create_directory(shared / "home");
+    run.WriteFile(important, "important");
+    for (const ShadowEntry& entry : c.there)
+      MakeShadowEntry(shared, entry);
+    toPlant = c.planted;
+    if (toPlant && !otherUser) toPlant->owner = Owner::Own;
+    plantIn = shared;
+    run.SetWaitHook(&PlantAtTheQuestion);
+    run.Run("P{Enter} {Enter}" + c.typed + "{Enter}{Snap}" + (c.asked ? "{Right}{Enter}" : "") +
+            "{Snap}x{Esc}");
+    EXPECT_TRUE(run.Left());
+    ASSERT_EQ(run.SnapCount(), 2u);
+    EXPECT_EQ(ShowsText(run.Snap(0), "Disk File Exists!"), c.asked);
+    EXPECT_FALSE(toPlant) << "nothing was planted";
+    if (c.problem.empty()) {
+      EXPECT_FALSE(ShowsText(run.Snap(1), "The problem is"));
+    } else {
+      EXPECT_TRUE(ShowsText(run.Snap(1), "The problem is: " + c.problem));
+    }
+    // The report is in the file asked about, and every other file is as it was.
+    if (!c.written.empty()) {
+      EXPECT_EQ(run.ReadFile(c.written).rfind("Present Value of the Loan", 0), 0u);
+    }
+    EXPECT_EQ(run.ReadFile(important), "important");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared / "home"),
+                            std::filesystem::directory_iterator()),
+              1);
+    for (ShadowEntry entry : c.there) {
+      if (c.planted && entry.name == c.planted->name) entry.name += ".old";  // moved aside
+      if (entry.name.ends_with('/') || entry.name == c.written) continue;
+      if (entry.linkTo.empty()) {
+        EXPECT_EQ(run.ReadFile(entry.name), entry.owner == Owner::Own ? "mine" : "theirs")
+            << entry.name;
+      } else {
+        EXPECT_TRUE(std::filesystem::is_symlink(shared / entry.name)) << entry.name;
+      }
+    }
+    if (c.planted) {
+      EXPECT_TRUE(std::filesystem::is_symlink(shared / c.planted->name));
+    }
   }
 }
 

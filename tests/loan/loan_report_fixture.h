@@ -43,12 +43,15 @@ class ScheduleRun {
   }
   std::string ReadFile(const std::string& name) const { return dir_.ReadFile(name); }
   bool HasFile(const std::string& name) const { return dir_.HasFile(name); }
+  // Called each time the program waits for a key in the next runs (HeadlessSetWaitHook).
+  void SetWaitHook(HeadlessWaitHook hook) { waitHook_ = hook; }
 
   // The schedule of the loan from its first page, the script typed on it; the run
   // ends when the screen is left or the script runs out. A bad script throws, with
   // the working directory as it was.
   ScheduleRun& Run(std::string_view script, const LoanCase& loan = {}) {
     HeadlessReset(options_);
+    HeadlessSetWaitHook(waitHook_);
     {
       test_kit::ScopedWorkingDirectory cwd(dir_.Path());
       DetectVideo();
@@ -90,6 +93,7 @@ class ScheduleRun {
  private:
   HeadlessOptions options_;
   test_kit::RunDirectory dir_;
+  HeadlessWaitHook waitHook_ = nullptr;
   bool left_ = false;
   ScreenImage screen_;
   std::vector<ScreenImage> snaps_;

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -11,9 +12,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kit/run_directory.h"
 #include "kit/unprivileged.h"
+#include "platform/text_output.h"
 
 namespace fs = std::filesystem;
 
@@ -131,6 +135,44 @@ TEST_F(FilesTest, OnlyAFileOfTheExactLengthIsRead) {
   EXPECT_EQ(ReadExactFile("Zentavo2.DAT", got), 5);
 }
 
+// What the settings name stands for is opened only once it is known to be a regular
+// file: a pipe or a device is never opened, not even through a link (a watch on the
+// pipe sees no open; a device is refused alike).
+TEST_F(FilesTest, OnlyARegularFileIsOpenedForReading) {
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  struct Case {
+    const char* name;
+    std::string target;  // of the link Zentavo2.DAT, or the pipe itself when empty
+  };
+  const Case cases[] = {
+      {"a pipe of that name", ""},
+      {"a link to a pipe", "pipe"},
+      {"a link to a device", "/dev/zero"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.target.empty()) {
+      fs::rename("pipe", "zentavo2.dat");
+    } else {
+      fs::create_symlink(c.target, "zentavo2.dat");
+    }
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, c.target.empty() ? "zentavo2.dat" : "pipe", IN_OPEN), 0);
+    std::array<std::uint8_t, 4> got = {9, 9, 9, 9};
+    EXPECT_EQ(ReadExactFile("Zentavo2.DAT", got), 5);
+    EXPECT_EQ(got, (std::array<std::uint8_t, 4>{9, 9, 9, 9}));
+    std::array<char, 4096> events{};
+    EXPECT_LT(read(watch, events.data(), events.size()), 0) << "the pipe was opened";
+    close(watch);
+    if (c.target.empty()) {
+      fs::rename("zentavo2.dat", "pipe");
+    } else {
+      fs::remove("zentavo2.dat");
+    }
+  }
+}
+
 TEST_F(FilesTest, ReplacingKeepsTheNameAndTheModeAndLeavesNoTemporary) {
   const std::array<std::uint8_t, 4> bytes = {30, 3, 79, 1};
   EXPECT_EQ(ReplaceFile("Zentavo2.DAT", bytes), 0);
@@ -220,6 +262,10 @@ TEST_F(FilesTest, ALinkPlantedByAnotherUserInASharedFolderIsNotWrittenThrough) {
     ASSERT_EQ(chown("shared", c.folderOwner, c.folderOwner), 0);
     fs::permissions("shared", c.folder);
     fs::current_path("shared");
+    // Read through the link only where it is written through: the target's length is
+    // not the settings' (100), a link not followed is refused (5).
+    std::array<std::uint8_t, 4> got{};
+    EXPECT_EQ(ReadExactFile("Zentavo2.DAT", got), c.followed ? 100 : 5);
     EXPECT_EQ(ReplaceFile("Zentavo2.DAT", bytes) == 0, c.followed);
     fs::current_path("..");
     EXPECT_TRUE(fs::is_symlink("shared/Zentavo2.DAT"));
@@ -228,6 +274,97 @@ TEST_F(FilesTest, ALinkPlantedByAnotherUserInASharedFolderIsNotWrittenThrough) {
     EXPECT_EQ(std::distance(fs::directory_iterator("keep"), fs::directory_iterator()), 1);
     fs::remove_all("shared");
     fs::remove_all("keep");
+  }
+}
+
+// The report's open after the question: what NameInUse found is what is written, and
+// where something else has taken its place meanwhile, nothing is written at all.
+TEST_F(FilesTest, OutputOpensWhatWasAskedAbout) {
+  fs::create_directory("elsewhere");
+  Write("elsewhere/keep", "kept");
+  struct Case {
+    const char* name;
+    std::string path;     // asked about, then opened
+    std::string there;    // a file made before the question (none when empty)
+    void (*meanwhile)();  // between the question and the open
+    bool inUse;
+    int code;
+    std::vector<std::pair<std::string, std::string>> after;  // files and their bytes
+  };
+  const Case cases[] = {
+      {"a free name", "NEW.TXT", "", [] {}, false, 0, {{"NEW.TXT", "report"}}},
+      {"a file appears",
+       "NEW.TXT",
+       "",
+       [] { Write("NEW.TXT", "theirs"); },
+       false,
+       5,
+       {{"NEW.TXT", "theirs"}}},
+      {"a link appears",
+       "NEW.TXT",
+       "",
+       [] { fs::create_symlink("elsewhere/keep", "NEW.TXT"); },
+       false,
+       5,
+       {}},
+      {"a file in another case appears",
+       "NEW.TXT",
+       "",
+       [] { Write("new.txt", "theirs"); },
+       false,
+       0,
+       {{"NEW.TXT", "report"}, {"new.txt", "theirs"}}},
+      {"the file stays", "OLD.TXT", "old.txt", [] {}, true, 0, {{"old.txt", "report"}}},
+      {"the file is replaced",
+       "OLD.TXT",
+       "old.txt",
+       [] {
+         Write("other", "other");
+         fs::rename("other", "old.txt");
+       },
+       true,
+       5,
+       {{"old.txt", "other"}}},
+      {"the file is swapped for a link",
+       "OLD.TXT",
+       "old.txt",
+       [] {
+         fs::rename("old.txt", "moved");
+         fs::create_symlink("elsewhere/keep", "old.txt");
+       },
+       true,
+       5,
+       {{"moved", "mine"}}},
+      {"its folder is swapped for a link",
+       "OUT/R.TXT",
+       "out/r.txt",
+       [] {
+         fs::rename("out", "moved");
+         fs::create_directory_symlink("elsewhere", "out");
+       },
+       true,
+       0,
+       {{"moved/r.txt", "report"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(fs::current_path())) {
+      if (entry.path().filename() != "elsewhere") fs::remove_all(entry.path());
+    }
+    if (!c.there.empty()) {
+      if (c.there.find('/') != std::string::npos)
+        fs::create_directories(fs::path(c.there).parent_path());
+      Write(c.there, "mine");
+    }
+    EXPECT_EQ(NameInUse(c.path), c.inUse);
+    c.meanwhile();
+    ASSERT_EQ(OpenTextOutput(c.path), c.code);
+    WriteOutputText("report");
+    EXPECT_EQ(CloseTextOutput(), 0);
+    for (const auto& [file, bytes] : c.after)
+      EXPECT_EQ(Read(file), bytes) << file;
+    EXPECT_EQ(Read("elsewhere/keep"), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator("elsewhere"), fs::directory_iterator()), 1);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "harness/harness.h"
-#include "savings/savings_calculators.h"
+#include "savings/savings_form.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct Screen {
   const char* open;   // keys from the main menu
   int menuRow;        // the screen row of its menu item
   const char* title;  // in the top frame, from column 29
-  const SavingsForm& (*form)();
+  SavingsForm& (*form)();
   std::array<const char*, 6> labels;
   std::array<int, 5> choiceColumns;  // console columns
   std::array<const char*, 5> choices;

@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uint8_t kPlain = 0x07;  // the console's colours at the first start
 constexpr std::uint8_t kBar = 0x70;
 const std::string kDefaults("\x17\x01\x4F\x01", 4);
 

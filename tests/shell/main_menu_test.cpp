@@ -31,6 +31,25 @@ TEST(MainMenuTest, MainScreenMatchesItsGolden) {
   EXPECT_TRUE(MatchesGolden(s, "shell/golden/main_screen.txt"));
 }
 
+// A keyboard that cannot tell Shift+Esc from Esc: the key line names Ctrl Q in the
+// place of Shift Esc, in as many cells, and the rest of the screen (the bottom title's
+// "Exit To Dos" too) is the same.
+TEST(MainMenuTest, WithoutShiftEscTheKeyLineNamesCtrlQ) {
+  ProgramRun reported;
+  reported.Run("");
+  HeadlessOptions options;
+  options.reportsShiftEsc = false;
+  ProgramRun unreported(options);
+  unreported.Run("{Down}{Up}");
+  const ScreenImage& s = unreported.Screen();
+  EXPECT_EQ(ScreenTextAt(reported.Screen(), 24, 64, 13), "  Shift Esc  ");
+  EXPECT_EQ(ScreenTextAt(s, 24, 64, 13), "  Ctrl Q     ");
+  EXPECT_TRUE(OutsideUnchanged(reported.Screen(), s, {24, 66, 24, 74}));
+  for (int col = 66; col <= 74; ++col) {
+    EXPECT_EQ(ScreenAttrAt(s, 24, col), kNormal) << col;
+  }
+}
+
 TEST(MainMenuTest, PaymentsStartInTheMonthAfterToday) {
   struct Case {
     int year, month;

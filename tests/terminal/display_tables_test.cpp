@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <clocale>
+#include <cstdlib>
+#include <string>
 
 #include "input/console_services.h"
+#include "kit/latin1_locale.h"
+#include "kit/run_directory.h"
 #include "platform/console.h"
 
 namespace {
@@ -99,6 +104,42 @@ TEST(DisplayTables, FallbacksWithoutUtf8) {
     const char ascii = NearestAscii(static_cast<std::uint8_t>(code));
     EXPECT_TRUE(ascii >= 32 && ascii < 127) << code;
   }
+}
+
+// In a Latin-1 locale the characters the set has show as themselves ("F3 \u00B2\u221A"
+// in the calculator gives "F3 \u00B2v"); in ASCII none does.
+TEST(DisplayTables, ALocaleShowsTheCharactersItsSetHas) {
+  test_kit::RunDirectory dir("zentavo-locale", test_kit::SettingsFile::None);
+  if (!test_kit::MakeLatin1Locale(dir.Path())) {
+    GTEST_SKIP() << "localedef cannot make " << test_kit::kLatin1Locale
+                 << " (Debian's locales package)";
+  }
+  const std::string before = std::setlocale(LC_CTYPE, nullptr);
+  setenv("LOCPATH", dir.Path().c_str(), 1);
+  ASSERT_NE(std::setlocale(LC_CTYPE, test_kit::kLatin1Locale), nullptr);
+  struct Case {
+    std::uint8_t code;
+    unsigned char latin1;  // 0: not in Latin-1
+  };
+  const Case cases[] = {
+      {253, 0xB2},  // ²
+      {175, 0xBB},  // »
+      {130, 0xE9},  // é
+      {156, 0xA3},  // £
+      {241, 0xB1},  // ±
+      {225, 0xDF},  // ß
+      {251, 0},     // √
+      {201, 0},     // ╔
+      {1, 0},       // ☺
+      {'A', 0},     // ASCII stands for itself
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LocaleByteOf(c.code), c.latin1) << int{c.code};
+  }
+  std::setlocale(LC_CTYPE, "C");
+  unsetenv("LOCPATH");
+  EXPECT_EQ(LocaleByteOf(253), 0);
+  std::setlocale(LC_CTYPE, before.c_str());
 }
 
 }  // namespace

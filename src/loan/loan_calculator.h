@@ -1,5 +1,0 @@
-// The loan amortization calculator.
-#pragma once
-
-void InitLoanCalculator();
-void RunLoanCalculator();
