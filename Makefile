@@ -7,14 +7,14 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 DESTDIR    ?=
-PACKAGES   := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base xterm xvfb xdotool locales
+PACKAGES   := cmake g++ make pkg-config libncurses-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base xterm xvfb xdotool locales python3 bash-completion zsh fish
 # Installed as root for the tests that only run as root (the private print
 # server, the package's install test); skipped without root.
 ROOT_PACKAGES := cups-daemon cups-client dpkg-dev man-db
 # `make fuzz` builds the fuzz targets alone, with clang, so it needs only these.
-FUZZ_PACKAGES := cmake make pkg-config libncurses-dev clang libclang-rt-dev
+FUZZ_PACKAGES := cmake make pkg-config libncurses-dev nlohmann-json3-dev clang libclang-rt-dev
 # `make package` builds the program alone, so it needs only these.
-DEB_PACKAGES  := cmake g++ make pkg-config libncurses-dev dpkg-dev lintian
+DEB_PACKAGES  := cmake g++ make pkg-config libncurses-dev nlohmann-json3-dev dpkg-dev lintian
 PACKAGE_BUILD ?= build-package
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME  ?= 180

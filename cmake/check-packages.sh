@@ -54,12 +54,17 @@ found() {
     make) what="make"; command_found make ;;
     pkg-config) what="pkg-config"; command_found pkg-config ;;
     libncurses-dev) what="ncursesw (pkg-config module ncursesw)"; module_found ncursesw ;;
+    nlohmann-json3-dev) what="JSON for Modern C++ (pkg-config module nlohmann_json)"; module_found nlohmann_json ;;
     libgtest-dev) what="GoogleTest (pkg-config module gtest)"; module_found gtest ;;
     libgmock-dev) what="GoogleMock (pkg-config module gmock)"; module_found gmock ;;
     libbenchmark-dev) what="Google Benchmark (pkg-config module benchmark)"; module_found benchmark ;;
     tmux) what="tmux"; command_found tmux ;;
     groff-base) what="groff"; command_found groff ;;
     xvfb) what="Xvfb"; command_found Xvfb ;;
+    python3) what="Python 3 (python3)"; command_found python3 ;;
+    bash-completion)
+      what="bash-completion (/usr/share/bash-completion/bash_completion)"
+      [ -f /usr/share/bash-completion/bash_completion ] ;;
     clang) what="clang (clang++)"; command_found clang++ ;;
     libclang-rt-dev) what="clang's libFuzzer runtime (clang++ -fsanitize=fuzzer)"; fuzzer_found ;;
     cups-daemon) what="the CUPS server (/usr/sbin/cupsd)"; [ -x /usr/sbin/cupsd ] ;;

@@ -3,8 +3,8 @@
 # Builds the Debian package of the program in <build directory> with make-deb.sh
 # in a temporary directory and checks it:
 #   contents  its files, their modes and its control fields;
-#   install   (root only) dpkg -i, the installed program and manual page, dpkg -r,
-#             and nothing of it left. The machine is left as it was: the test is
+#   install   (root only) dpkg -i, the installed program, manual page and bash
+#             completion, dpkg -r, and nothing of it left. The machine is left as it was: the test is
 #             skipped where any file of the package is there already, and one run
 #             at a time holds the lock.
 # Exit status 77 means skipped.
@@ -21,7 +21,7 @@ for tool in dpkg dpkg-deb dpkg-shlibdeps dpkg-parsechangelog; do
 done
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 arch=$(dpkg --print-architecture)
-files="./usr/bin/zentavo ./usr/share/doc/zentavo/changelog.gz ./usr/share/doc/zentavo/copyright ./usr/share/man/man1/zentavo.1.gz"
+files="./usr/bin/zentavo ./usr/share/bash-completion/completions/zentavo ./usr/share/doc/zentavo/changelog.gz ./usr/share/doc/zentavo/copyright ./usr/share/fish/vendor_completions.d/zentavo.fish ./usr/share/man/man1/zentavo.1.gz ./usr/share/zsh/vendor-completions/_zentavo"
 
 fail() {
   echo "$*"
@@ -96,6 +96,11 @@ check_install() {
   page=$(man -w zentavo)
   [ "$page" = /usr/share/man/man1/zentavo.1.gz ] || fail "man -w zentavo: $page"
   MANWIDTH=80 man zentavo 2>&1 | grep -q "full-screen financial calculator" || fail "man zentavo"
+  # bash-completion loads the installed completion by the command's name.
+  if [ -f /usr/share/bash-completion/bash_completion ]; then
+    bash --norc -c '. /usr/share/bash-completion/bash_completion && __load_completion zentavo &&
+      complete -p zentavo' 2>&1 | grep -q -- '-F _zentavo zentavo$' || fail "no bash completion"
+  fi
   dpkg -r zentavo >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r failed"; }
   left=$(ls /usr/bin | grep zentavo || true)
   [ -z "$left" ] || fail "left in /usr/bin: $left"

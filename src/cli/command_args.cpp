@@ -1,15 +1,11 @@
 #include "cli/command_args.h"
 
-#include <utility>
+#include <algorithm>
+
+#include "cli/shown_value.h"
+#include "cli/typed_value.h"
 
 namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
 
 // A word that is a number, negative ones included, rather than an option.
 bool LooksLikeNumber(std::string_view word) {
@@ -17,23 +13,22 @@ bool LooksLikeNumber(std::string_view word) {
   return (word[1] >= '0' && word[1] <= '9') || word[1] == '.';
 }
 
-const CommandOption* FindOption(std::span<const CommandOption> known, std::string_view name) {
+const CommandOption* FindShortOption(std::span<const CommandOption> known, char letter) {
   for (const CommandOption& candidate : known) {
-    if (candidate.Name == name) return &candidate;
+    if (candidate.Short == letter) return &candidate;
   }
   return nullptr;
 }
 
-std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+std::string Dashed(std::string_view name) {
+  return "--" + std::string(name);
 }
 
-// The refused character as the message names it; a byte of a character outside ASCII
-// is not shown on its own.
+// The refused character as the message names it.
 std::string RefusedCharacter(std::string_view typed, std::size_t at) {
   const auto c = static_cast<unsigned char>(typed[at]);
   return c < 0x20 || c >= 0x7F ? "a character outside printable ASCII"
-                               : Quoted(typed.substr(at, 1));
+                               : QuotedValue(typed.substr(at, 1));
 }
 
 // What a field takes, for the message that it refuses a character.
@@ -44,18 +39,15 @@ std::string TakenCharacters(const NumberFieldRules& rules) {
   return "digits only";
 }
 
-// The arguments against the options; false, with the usage error written, for an
-// unknown option, one without its value or given twice, or words where none are taken.
-bool ReadArgs(CommandRun& run, std::span<const std::string_view> args,
-              std::span<const CommandOption> known, bool takesWords, GivenArgs& given) {
+}  // namespace
+
+std::string ReadArgs(std::span<const std::string_view> args, std::span<const CommandOption> known,
+                     bool takesWords, GivenArgs& given) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-" || LooksLikeNumber(arg)) {
-      if (!takesWords) {
-        UsageError(run, "unexpected argument " + Quoted(arg));
-        return false;
-      }
+      if (!takesWords) return "unexpected argument " + QuotedValue(arg);
       given.Words.push_back(arg);
       continue;
     }
@@ -63,74 +55,46 @@ bool ReadArgs(CommandRun& run, std::span<const std::string_view> args,
       optionsEnded = true;
       continue;
     }
-    if (arg.size() < 3 || arg[1] != '-') {
-      UsageError(run, "unknown option " + Quoted(arg));
-      return false;
-    }
-    std::string_view name = arg.substr(2);
+    const CommandOption* taken = nullptr;
     std::optional<std::string_view> value;
-    if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
-      value = name.substr(equals + 1);
-      name = name.substr(0, equals);
-    }
-    const CommandOption* taken = FindOption(known, name);
-    if (taken == nullptr) {
-      UsageError(run, "unknown option " + Quoted("--" + std::string(name)));
-      return false;
-    }
-    const std::string option = "--" + std::string(name);
-    if (HasOption(given, name)) {
-      UsageError(run, Quoted(option) + " is given twice");
-      return false;
-    }
-    if (!taken->TakesValue) {
-      if (value) {
-        UsageError(run, Quoted(option) + " takes no value");
-        return false;
+    if (arg[1] != '-') {
+      // -h, or -O FORMAT with its value after it or joined to it (-Ojson).
+      taken = FindShortOption(known, arg[1]);
+      if (taken == nullptr || (arg.size() > 2 && !taken->TakesValue)) {
+        return "unknown option " + QuotedValue(arg);
       }
-      given.Options.emplace_back(name, std::string_view{});
+      if (arg.size() > 2) value = arg.substr(2);
+    } else {
+      std::string_view name = arg.substr(2);
+      if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+        value = name.substr(equals + 1);
+        name = name.substr(0, equals);
+      }
+      taken = FindOption(known, name);
+      if (taken == nullptr) return "unknown option " + QuotedValue(Dashed(name));
+    }
+    const std::string option = "'" + Dashed(taken->Name) + "'";
+    if (HasOption(given, taken->Name)) return option + " is given twice";
+    if (!taken->TakesValue) {
+      if (value) return option + " takes no value";
+      given.Options.emplace_back(taken->Name, std::string_view{});
       continue;
     }
     if (!value) {
-      if (i + 1 >= args.size()) {
-        UsageError(run, Quoted(option) + " needs a value");
-        return false;
-      }
+      if (i + 1 >= args.size()) return option + " needs a value";
       value = args[++i];
     }
-    if (value->empty()) {
-      UsageError(run, Quoted(option) + " needs a value");
-      return false;
-    }
-    given.Options.emplace_back(name, *value);
+    if (value->empty() && !taken->MayBeEmpty) return option + " needs a value";
+    given.Options.emplace_back(taken->Name, *value);
   }
-  return true;
+  return {};
 }
 
-}  // namespace
-
-bool ReadFormArgs(CommandRun& run, std::span<const std::string_view> args,
-                  std::span<const CommandOption> known, bool takesWords, std::string_view usage,
-                  GivenArgs& given) {
-  if (!ReadArgs(run, args, known, takesWords, given)) return false;
-  if (HasOption(given, "help")) {
-    run.Output.Out = "Usage:\n" + std::string(usage);
-    return false;
+const CommandOption* FindOption(std::span<const CommandOption> known, std::string_view name) {
+  for (const CommandOption& candidate : known) {
+    if (candidate.Name == name) return &candidate;
   }
-  if (HasOption(given, "months") && HasOption(given, "years")) {
-    UsageError(run, "give --months or --years, not both");
-    return false;
-  }
-  return true;
-}
-
-bool OneOfFourMissing(CommandRun& run, std::string_view fourNames,
-                      std::span<const std::string_view> missing) {
-  if (missing.size() == 1) return true;
-  const std::string three = "give three of " + std::string(fourNames);
-  UsageError(run, missing.empty() ? three + ", not all four: the fourth is solved"
-                                  : three + ": " + NameList(missing) + " are missing");
-  return false;
+  return nullptr;
 }
 
 bool HasOption(const GivenArgs& given, std::string_view name) {
@@ -148,62 +112,73 @@ std::string_view TermOption(const GivenArgs& given) {
   return HasOption(given, "years") ? "years" : "months";
 }
 
-void UsageError(CommandRun& run, std::string_view problem) {
-  run.Output.ExitCode = 2;
-  run.Output.Out.clear();
-  run.Output.Err += "zentavo " + std::string(run.Name) + ": " + std::string(problem) +
-                    "; try 'zentavo " + std::string(run.Name) + " --help'\n";
-}
-
-void BoxError(CommandRun& run, const TextBlock& box) {
-  std::string words;
-  // Lines 1 and 2 are the frame's titles; the body follows.
-  for (std::size_t i = 2; i < box.size(); ++i) {
-    const std::string_view line = TrimBlanks(box[i]);
-    if (line.empty()) continue;
-    if (!words.empty()) words += ' ';
-    words += line;
+std::string NameList(std::span<const std::string_view> names, std::string_view last) {
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? " " + std::string(last) + " " : ", ";
+    list += names[i];
   }
-  run.Output.ExitCode = 1;
-  run.Output.Out.clear();
-  run.Output.Err += "zentavo " + std::string(run.Name) + ": " + words + "\n";
+  return list;
 }
 
-bool ReadFieldValue(CommandRun& run, std::string_view what, std::string_view typed,
+bool OneTermOption(Answer& answer, const GivenArgs& given) {
+  if (!HasOption(given, "months") || !HasOption(given, "years")) return true;
+  RefuseUse(answer, "give --months or --years, not both");
+  return false;
+}
+
+bool OneOfFourMissing(Answer& answer, std::string_view fourNames,
+                      std::span<const std::string_view> missing) {
+  if (missing.size() == 1) return true;
+  const std::string three = "give three of " + std::string(fourNames);
+  RefuseUse(answer, missing.empty() ? three + ", not all four: the fourth is solved"
+                                    : three + ": " + NameList(missing) + " are missing");
+  return false;
+}
+
+bool ReadFieldValue(Answer& answer, std::string_view what, std::string_view typed,
                     const NumberFieldRules& rules, bool isReal, TypedNumber& read) {
-  read = ReadTypedNumber(rules, isReal, typed);
-  const std::string value = std::string(what) + " " + Quoted(typed) + ": ";
+  // The message is made only for a value refused: most are read.
+  const auto refuse = [&](const std::string& why) {
+    RefuseUse(answer, std::string(what) + " " + QuotedValue(typed) + ": " + why);
+    return false;
+  };
+  std::optional<std::string> plain;
+  if (rules.commas && typed.find(',') != std::string_view::npos) {
+    plain = WithoutThousandsCommas(typed);
+    if (!plain) {
+      return refuse(
+          "a thousands comma out of place (they stand between groups of three digits, as in "
+          "10,000 or 1,234.56)");
+    }
+  }
+  const std::string_view text = plain ? std::string_view(*plain) : typed;
+  read = ReadTypedNumber(rules, isReal, text);
   switch (read.Taken) {
     case CharacterTaken::Typed:
       return true;
     case CharacterTaken::NotAccepted:
-      UsageError(run, value + "the field takes " + TakenCharacters(rules) + ", not " +
-                          RefusedCharacter(typed, read.RefusedAt));
-      return false;
+      return refuse("the field takes " + TakenCharacters(rules) + ", not " +
+                    RefusedCharacter(text, read.RefusedAt));
     case CharacterTaken::Repeated:
-      UsageError(run, value + "the field takes one " + Quoted(typed.substr(read.RefusedAt, 1)));
-      return false;
+      return refuse("the field takes one " + QuotedValue(text.substr(read.RefusedAt, 1)));
     case CharacterTaken::Full:
-      UsageError(run, value + "longer than the field's " + std::to_string(rules.typeLimit) +
-                          " characters" + (rules.commas ? ", its commas counted" : ""));
-      return false;
+      return refuse("wider than the field's " + std::to_string(rules.typeLimit) + " characters" +
+                    (rules.commas ? ", its commas counted" : "") +
+                    (rules.allowMinus ? ": it takes " + LowestFieldValue(rules) + " to "
+                                      : ": the largest value it takes is ") +
+                    LargestFieldValue(rules));
   }
   return false;
 }
 
-std::string_view LabelName(std::string_view label) {
-  return TrimBlanks(label.substr(0, label.find(':')));
-}
-
-void WriteFormLine(CommandRun& run, std::string_view label, std::string_view text) {
-  run.Output.Out += std::string(LabelName(label)) + ": " + std::string(TrimBlanks(text)) + "\n";
-}
-
-std::string NameList(std::span<const std::string_view> names) {
-  std::string list;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) list += i + 1 == names.size() ? " and " : ", ";
-    list += names[i];
+Amount TypedAmount(double value, std::string_view typed) {
+  const std::size_t point = typed.find('.');
+  int decimals = 0;
+  if (point != std::string_view::npos) {
+    for (std::size_t i = point + 1; i < typed.size() && typed[i] >= '0' && typed[i] <= '9'; ++i) {
+      ++decimals;
+    }
   }
-  return list;
+  return {value, std::max(decimals, 2)};
 }

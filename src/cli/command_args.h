@@ -1,5 +1,5 @@
-// What the subcommands share: their options read from the command line, a value read
-// as the form's field reads the same typed text, and the lines they write.
+// What the subcommands share: their options read from the command line or from a row
+// of --input, and a value read as the form's field reads the same typed text.
 #pragma once
 
 #include <cstddef>
@@ -7,16 +7,19 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "cli/command_output.h"
+#include "cli/answer.h"
 #include "input/number_field.h"
-#include "input/text_line.h"
 
 // An option of a subcommand: --Name VALUE (or --Name=VALUE), or a flag.
 struct CommandOption {
-  std::string_view Name;  // without the two dashes
-  bool TakesValue = true;
+  std::string_view Name;    // without the two dashes
+  bool TakesValue = true;   // else a flag
+  bool InRows = true;       // a value of the calculation, which a column of --input may give
+  bool MayBeEmpty = false;  // a name, which "" leaves empty
+  char Short = '\0';        // the letter of its one-dash form, if it has one
 };
 
 // The options given, in order, and the other words (numbers may start with "-").
@@ -25,47 +28,36 @@ struct GivenArgs {
   std::vector<std::string_view> Words;
 };
 
-// A subcommand's run as it goes: its name and what it writes.
-struct CommandRun {
-  std::string_view Name;
-  CommandOutput Output;
-};
+// Reads the arguments against the options into Given; the problem, for the usage
+// error, for an unknown option, one without its value or given twice, or words where
+// none are taken; empty when they are read.
+std::string ReadArgs(std::span<const std::string_view> args, std::span<const CommandOption> known,
+                     bool takesWords, GivenArgs& given);
 
-// Reads the arguments against the options, then --help (its usage on standard output)
-// and --months with --years; true when the subcommand goes on. The usage error is
-// written for an unknown option, one without its value or given twice, words where
-// none are taken, or both --months and --years.
-bool ReadFormArgs(CommandRun& run, std::span<const std::string_view> args,
-                  std::span<const CommandOption> known, bool takesWords, std::string_view usage,
-                  GivenArgs& given);
-
-// True when exactly one of the four values of a form is missing, the one solved;
-// otherwise the usage error names the four (fourNames) and what is missing.
-bool OneOfFourMissing(CommandRun& run, std::string_view fourNames,
-                      std::span<const std::string_view> missing);
-
+const CommandOption* FindOption(std::span<const CommandOption> known, std::string_view name);
 bool HasOption(const GivenArgs& given, std::string_view name);
 std::optional<std::string_view> OptionValue(const GivenArgs& given, std::string_view name);
 // The option that gives a form's term, without its dashes: "years" when given, else
 // "months".
 std::string_view TermOption(const GivenArgs& given);
 
-// Exit 2: one line naming the problem, then where to look.
-void UsageError(CommandRun& run, std::string_view problem);
-// Exit 1: the words of the box the form would show, on one line.
-void BoxError(CommandRun& run, const TextBlock& box);
+// "a, b and c", or with last "or": "a, b or c".
+std::string NameList(std::span<const std::string_view> names, std::string_view last = "and");
 
-// The text what (an option's value, or a word) typed into a field under rules and the
-// field left; false, with the usage error written, when the field would refuse one of
-// its characters.
-bool ReadFieldValue(CommandRun& run, std::string_view what, std::string_view typed,
+// False, with the use refused, when both --months and --years are given.
+bool OneTermOption(Answer& answer, const GivenArgs& given);
+
+// True when exactly one of the four values of a form is missing, the one solved;
+// otherwise the use is refused, naming the four (fourNames) and what is missing.
+bool OneOfFourMissing(Answer& answer, std::string_view fourNames,
+                      std::span<const std::string_view> missing);
+
+// The text typed into a field under rules (with the thousands commas the field shows,
+// or without) and the field left; false, with the use refused naming what and the
+// value, when the field would refuse it.
+bool ReadFieldValue(Answer& answer, std::string_view what, std::string_view typed,
                     const NumberFieldRules& rules, bool isReal, TypedNumber& read);
 
-// A form line's label up to its colon, without the blanks around it.
-std::string_view LabelName(std::string_view label);
-// "Label: text", the label's name and the text without the blanks around it, and a
-// line end.
-void WriteFormLine(CommandRun& run, std::string_view label, std::string_view text);
-
-// "--a, --b and --c".
-std::string NameList(std::span<const std::string_view> names);
+// A value read from what was typed, for the machine formats: its decimals as typed, at
+// least the two of cents.
+Amount TypedAmount(double value, std::string_view typed);

@@ -2,12 +2,16 @@
 // its schedule as the report writes it.
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/shown_value.h"
+#include "finance/loan_math.h"
 #include "finance/loan_report.h"
 #include "finance/loan_results.h"
+#include "finance/loan_schedule.h"
 #include "finance/loan_terms.h"
 #include "finance/loan_texts.h"
 #include "finance/month_year.h"
@@ -16,45 +20,43 @@
 #include "platform/dos.h"
 #include "platform/text_output.h"
 
-const std::string_view kLoanUsage =
-    "  zentavo loan --present-value V --rate R (--months N | --years N) --payment P\n"
-    "               [--start M/YYYY] [--schedule [--lender NAME] [--borrower NAME]\n"
-    "               [--purpose TEXT] [--dos]]\n"
-    "      Three of the present value, the rate, the term and the payment; the fourth\n"
-    "      is solved as on the loan form (a term in months). --start is the month of\n"
-    "      the first payment (the month after today unless given). --schedule prints\n"
-    "      the amortization report, a page a year, with the names in its header when\n"
-    "      given; --dos writes it with the report file's CR LF line ends.\n";
-
 namespace {
 
-constexpr std::array<CommandOption, 12> kLoanOptions = {{
+constexpr std::array<CommandOption, 12> kOptions = {{
     {"present-value"},
     {"rate"},
     {"months"},
     {"years"},
     {"payment"},
     {"start"},
-    {"schedule", false},
-    {"lender"},
-    {"borrower"},
-    {"purpose"},
-    {"dos", false},
-    {"help", false},
+    {"schedule", false, false},
+    {"totals", false, false},
+    {"lender", true, true, true},
+    {"borrower", true, true, true},
+    {"purpose", true, true, true},
+    {"dos", false, false},
 }};
 
-// The four values by their form lines, with the options that give them as a missing
-// one is named.
+// The four values by their form lines: the options that give them as a missing one is
+// named, and their keys.
 struct LoanValue {
   int line;
   std::string_view missing;
+  std::string_view key;
 };
 constexpr std::array<LoanValue, 4> kLoanValues = {{
-    {kPresentValueLine, "--present-value"},
-    {kRateLine, "--rate"},
-    {kTermLine, "--months or --years"},
-    {kPaymentLine, "--payment"},
+    {kPresentValueLine, "--present-value", "present_value"},
+    {kRateLine, "--rate", "annual_rate_percent"},
+    {kTermLine, "--months or --years", "term_months"},
+    {kPaymentLine, "--payment", "payment"},
 }};
+
+std::string_view KeyOf(int line) {
+  for (const LoanValue& value : kLoanValues) {
+    if (value.line == line) return value.key;
+  }
+  return {};
+}
 
 // The option that gives a value line, without its dashes.
 std::string_view LineOption(const GivenArgs& given, int line) {
@@ -64,17 +66,21 @@ std::string_view LineOption(const GivenArgs& given, int line) {
   return "payment";
 }
 
+std::string Dashed(std::string_view name) {
+  return "--" + std::string(name);
+}
+
 // The texts of lines 1 to 9 (index 0 unused).
 using LineTexts = std::array<TextLine, 10>;
 
 // The typed value of a number line into the loan, its text as the line then shows it.
-bool ReadLine(CommandRun& run, const GivenArgs& given, int line, LoanTerms& terms,
+bool ReadLine(Answer& answer, const GivenArgs& given, int line, LoanTerms& terms,
               LineTexts& texts) {
   const std::string_view option = LineOption(given, line);
+  const std::string_view typed = *OptionValue(given, option);
   const bool isReal = line != kTermLine;
   TypedNumber read;
-  if (!ReadFieldValue(run, "--" + std::string(option), *OptionValue(given, option),
-                      LoanLineRules(line), isReal, read)) {
+  if (!ReadFieldValue(answer, Dashed(option), typed, LoanLineRules(line), isReal, read)) {
     return false;
   }
   texts[static_cast<std::size_t>(line)] = read.Text;
@@ -82,79 +88,149 @@ bool ReadLine(CommandRun& run, const GivenArgs& given, int line, LoanTerms& term
   if (line == kRateLine) terms.InterestRate = read.RealValue;
   if (line == kTermLine) terms.Term = read.LongValue;
   if (line == kPaymentLine) terms.PaymentAmount = read.RealValue;
+  if (isReal) {
+    SetValue(answer, KeyOf(line), TypedAmount(read.RealValue, typed));
+  } else {
+    SetValue(answer, KeyOf(line), std::int64_t{PaymentCount(terms)});
+  }
   return true;
+}
+
+std::string MonthText(MonthYear month) {
+  std::array<char, 16> text{};
+  std::snprintf(text.data(), text.size(), "%04d-%02d", static_cast<int>(month.year),
+                static_cast<int>(month.month));
+  return text.data();
 }
 
 // --start M/YYYY on lines 6 and 7, the month corrected as line 6 corrects it; without
 // it the month after today, as the program starts.
-bool ReadStart(CommandRun& run, const GivenArgs& given, MonthYear& first, LineTexts& texts) {
+bool ReadStart(Answer& answer, const GivenArgs& given, MonthYear& first, LineTexts& texts) {
   const auto start = OptionValue(given, "start");
   if (!start) {
     const DosDate today = GetDate();
     first = MonthsAfter(today.month, today.year, 1);
     texts[kStartMonthLine] = std::to_string(first.month);
     texts[kStartYearLine] = std::to_string(first.year);
+    SetValue(answer, "start", MonthText(first));
     return true;
   }
   const std::size_t slash = start->find('/');
   if (slash == std::string_view::npos || slash == 0 || slash + 1 == start->size()) {
-    UsageError(run, "--start '" + std::string(*start) + "': give the month and year as M/YYYY");
+    RefuseUse(answer, "--start " + QuotedValue(*start) + ": give the month and year as M/YYYY");
     return false;
   }
   TypedNumber month;
   TypedNumber year;
-  if (!ReadFieldValue(run, "--start month", start->substr(0, slash), LoanLineRules(kStartMonthLine),
-                      false, month) ||
-      !ReadFieldValue(run, "--start year", start->substr(slash + 1), LoanLineRules(kStartYearLine),
-                      false, year)) {
+  if (!ReadFieldValue(answer, "--start month", start->substr(0, slash),
+                      LoanLineRules(kStartMonthLine), false, month) ||
+      !ReadFieldValue(answer, "--start year", start->substr(slash + 1),
+                      LoanLineRules(kStartYearLine), false, year)) {
     return false;
   }
   const std::int32_t corrected = CorrectedStartMonth(month.LongValue);
   first = {corrected, year.LongValue};
   texts[kStartMonthLine] = corrected == month.LongValue ? month.Text : std::to_string(corrected);
   texts[kStartYearLine] = year.Text;
+  SetValue(answer, "start", MonthText(first));
   return true;
 }
 
-// A name as its field in the names dialog takes it.
-bool ReadName(CommandRun& run, const GivenArgs& given, std::string_view option, TextLine& name) {
+// A name as its field in the names dialog takes it; "" leaves it empty.
+bool ReadName(Answer& answer, const GivenArgs& given, std::string_view option, TextLine& name) {
   const auto value = OptionValue(given, option);
   if (!value) return true;
-  const std::string what = "--" + std::string(option) + " '" + std::string(*value) + "': ";
+  const std::string what = Dashed(option) + " " + QuotedValue(*value) + ": ";
   for (std::size_t i = 0; i < value->size(); ++i) {
     if (!IsTypeableText(static_cast<std::uint8_t>((*value)[i]), false)) {
-      UsageError(run, what + "the field takes the characters from ' ' to '}' only");
+      RefuseUse(answer, what + "the field takes the characters from ' ' to '}' only");
       return false;
     }
     if (!TextFieldHasRoom(i, kLoanNameLength)) {
-      UsageError(run, what + "longer than the field's " + std::to_string(kLoanNameLength - 1) +
-                          " characters");
+      RefuseUse(answer, what + "longer than the field's " + std::to_string(kLoanNameLength - 1) +
+                            " characters");
       return false;
     }
   }
   name = TextLine(*value);
+  SetValue(answer, option, std::string(*value));
   return true;
 }
 
 // The report of every page, as the report file holds it (dos) or with plain line ends.
-void WriteSchedule(CommandRun& run, const LoanTerms& terms, MonthYear start,
-                   const ReportNames* names, bool dos) {
-  for (TextLine line : ReportLines(terms, start, names)) {
+void WriteReport(Answer& answer, const LoanTerms& terms, MonthYear start, const ReportNames* names,
+                 bool dos) {
+  for (const TextLine& line : ReportLines(terms, start, names)) {
     if (dos) {
-      run.Output.Out += line;
-      run.Output.Out += kOutputLineEnd;
+      answer.Text += line;
+      answer.Text += kOutputLineEnd;
     } else {
-      std::erase(line, '\r');
-      run.Output.Out += line + "\n";
+      for (const char c : line) {
+        if (c != '\r') answer.Text += c;
+      }
+      answer.Text += '\n';
     }
+  }
+}
+
+// The schedule's figures as the report has them: each payment's month, balance,
+// principal and interest, and each calendar year's interest and principal.
+void AddScheduleTables(Answer& answer, const LoanTerms& terms, MonthYear start) {
+  PaymentTable table;
+  PrepareSchedule(table, terms.PresentValue, terms.PaymentAmount, terms.InterestRate,
+                  PaymentCount(terms));
+  AnswerTable payments{"payments", {"month", "balance", "principal", "interest"}, {}};
+  AnswerTable years{"years", {"year", "interest", "principal"}, {}};
+  payments.Rows.reserve(static_cast<std::size_t>(table.Count));
+  std::int32_t month = start.month;
+  std::int32_t year = start.year;
+  double yearInterest = 0;
+  double yearPrincipal = 0;
+  for (int k = 1; k <= table.Count; ++k) {
+    const std::size_t slot = PaymentSlot(k);
+    payments.Rows.push_back({MonthText({month, year}), Amount{table.RemainingPrincipal[slot]},
+                             Amount{table.PrincipalPart[slot]}, Amount{table.InterestPart[slot]}});
+    yearInterest += table.InterestPart[slot];
+    yearPrincipal += table.PrincipalPart[slot];
+    if (month == 12 || k == table.Count) {
+      years.Rows.push_back({std::int64_t{year}, Amount{yearInterest}, Amount{yearPrincipal}});
+      yearInterest = 0;
+      yearPrincipal = 0;
+    }
+    NextMonth(month, year);
+  }
+  answer.Record.Tables.push_back(std::move(payments));
+  answer.Record.Tables.push_back(std::move(years));
+}
+
+// What the form shows but is no answer: a solved term the schedule cannot hold, and a
+// term too wide for its field.
+void WarnOfLongTerm(Answer& answer, const LoanTerms& terms, const TextLine& shown) {
+  const TextLine full = FormFieldText(0, terms.Term, false, true);
+  answer.Warnings.push_back("the term solved, " + full +
+                            " months, is above 360: the form shows no total interest and "
+                            "offers no schedule for it");
+  answer.Notes.push_back("total_interest: the form shows none for a term above 360 months");
+  if (shown != FormFieldText(0, terms.Term, false, false)) {
+    answer.Warnings.push_back("--months: the form's line shows " + shown + ", the term " + full +
+                              " cut to its width");
   }
 }
 
 }  // namespace
 
-void RunLoanCommand(CommandRun& run, std::span<const std::string_view> args) {
-  GivenArgs given;
-  if (!ReadFormArgs(run, args, kLoanOptions, false, kLoanUsage, given)) return;
+const std::span<const CommandOption> kLoanOptions = kOptions;
+
+void CalculateLoan(const CalculationCall& call, Answer& answer) {
+  const GivenArgs& given = call.Given;
+  const bool schedule = HasOption(given, "schedule");
+  answer.Record =
+      schedule ? RecordOf("loan", {"present_value", "annual_rate_percent", "term_months",
+                                   "term_unit", "payment", "start", "total_interest", "solved",
+                                   "lender", "borrower", "purpose"})
+               : RecordOf("loan", {"present_value", "annual_rate_percent", "term_months",
+                                   "term_unit", "payment", "start", "total_interest", "solved"});
+  if (!OneTermOption(answer, given)) return;
   std::vector<std::string_view> missing;
   int unknownLine = 0;
   for (const LoanValue& value : kLoanValues) {
@@ -163,66 +239,106 @@ void RunLoanCommand(CommandRun& run, std::span<const std::string_view> args) {
       unknownLine = value.line;
     }
   }
-  if (!OneOfFourMissing(run, "--present-value, --rate, --months or --years, and --payment",
+  if (!OneOfFourMissing(answer, "--present-value, --rate, --months or --years, and --payment",
                         missing)) {
     return;
   }
-  const bool schedule = HasOption(given, "schedule");
-  for (std::string_view option : {"lender", "borrower", "purpose", "dos"}) {
+  for (std::string_view option : {"lender", "borrower", "purpose", "dos", "totals"}) {
     if (!schedule && HasOption(given, option)) {
-      UsageError(run, "'--" + std::string(option) + "' goes with '--schedule'");
+      RefuseUse(answer, "'" + Dashed(option) + "' goes with '--schedule'");
       return;
     }
+  }
+  const bool delimited = call.Format == OutputFormat::Csv || call.Format == OutputFormat::Tsv;
+  if (HasOption(given, "totals") && !delimited) {
+    RefuseUse(answer, "'--totals' goes with --format csv or tsv");
+    return;
+  }
+  if (HasOption(given, "dos") && call.Format != OutputFormat::Text) {
+    RefuseUse(answer, "'--dos' goes with --format text");
+    return;
   }
 
   LoanTerms terms;
   terms.TermInMonths = !HasOption(given, "years");
+  SetValue(answer, "term_unit", std::string(terms.TermInMonths ? "months" : "years"));
   LineTexts texts;
   for (const LoanValue& value : kLoanValues) {
-    if (value.line != unknownLine && !ReadLine(run, given, value.line, terms, texts)) return;
+    if (value.line != unknownLine && !ReadLine(answer, given, value.line, terms, texts)) return;
   }
   MonthYear start;
-  if (!ReadStart(run, given, start, texts)) return;
+  if (!ReadStart(answer, given, start, texts)) return;
   ReportNames names;
-  if (!ReadName(run, given, "lender", names.LenderName) ||
-      !ReadName(run, given, "borrower", names.BorrowerName) ||
-      !ReadName(run, given, "purpose", names.LoanPurpose)) {
+  if (!ReadName(answer, given, "lender", names.LenderName) ||
+      !ReadName(answer, given, "borrower", names.BorrowerName) ||
+      !ReadName(answer, given, "purpose", names.LoanPurpose)) {
     return;
   }
   // Leaving the term line refuses a term above its limit.
   if (unknownLine != kTermLine && TermTooLong(terms)) {
-    BoxError(run, TermLimitText);
+    const std::string_view option = TermOption(given);
+    RefuseWithBox(answer, Dashed(option) + " " + QuotedValue(*OptionValue(given, option)),
+                  TermLimitText);
     return;
   }
 
+  const std::string solvedOption =
+      Dashed(unknownLine == kTermLine ? "months" : LineOption(given, unknownLine));
   const LoanOutcome outcome = SolveLoanLine(terms, unknownLine);
   if (outcome != LoanOutcome::Solved) {
-    BoxError(run, LoanOutcomeBox(unknownLine, outcome));
+    RefuseWithBox(answer, solvedOption, LoanOutcomeBox(unknownLine, outcome));
     return;
   }
+  SetValue(answer, "solved", std::string(KeyOf(unknownLine)));
+  if (unknownLine == kPresentValueLine)
+    SetValue(answer, "present_value", Amount{terms.PresentValue});
+  if (unknownLine == kRateLine) SetValue(answer, "annual_rate_percent", Amount{terms.InterestRate});
+  if (unknownLine == kPaymentLine) SetValue(answer, "payment", Amount{terms.PaymentAmount});
+  if (unknownLine == kTermLine) SetValue(answer, "term_months", std::int64_t{terms.Term});
+  SetValue(answer, "term_unit", std::string(terms.TermInMonths ? "months" : "years"));
   // A solved term above the schedule's 360 payments is only shown, in the term's field:
   // no total, no schedule offered.
   const bool offered = OffersSchedule(unknownLine, terms);
+  const bool formLines = call.Format == OutputFormat::Text && !schedule;
   if (offered) {
-    texts[static_cast<std::size_t>(unknownLine)] = LoanResultText(unknownLine, terms);
-    texts[kTotalLine] = TotalInterestText(terms);
+    // The total runs through every month: it is worked out once, for the format written.
+    if (formLines) {
+      texts[static_cast<std::size_t>(unknownLine)] = LoanResultText(unknownLine, terms);
+      texts[kTotalLine] = TotalInterestText(terms);
+    } else {
+      SetValue(answer, "total_interest", Amount{TotalInterest(terms)});
+    }
   } else {
     texts[kTermLine] = FieldOpeningText(LoanLineRules(kTermLine), 0, terms.Term, false);
+    WarnOfLongTerm(answer, terms, texts[kTermLine]);
   }
   texts[kUnitLine] = terms.TermInMonths ? "Months" : "Years";
 
   if (schedule) {
     if (!offered) {
-      BoxError(run, TermLimitText);
+      RefuseWithBox(answer, "--schedule", TermLimitText);
       return;
     }
-    const bool printNames =
-        HasOption(given, "lender") || HasOption(given, "borrower") || HasOption(given, "purpose");
-    WriteSchedule(run, terms, start, printNames ? &names : nullptr, HasOption(given, "dos"));
+    // The form's schedule of no payments shows no page.
+    if (PaymentCount(terms) < 1) {
+      RefuseSolve(answer, "--schedule: the term solved is 0 months (a payment of " +
+                              LoanResultText(kPaymentLine, terms) +
+                              " repays the loan at once), and a schedule of no payments is not "
+                              "shown");
+      return;
+    }
+    if (call.Format == OutputFormat::Text) {
+      const bool printNames =
+          HasOption(given, "lender") || HasOption(given, "borrower") || HasOption(given, "purpose");
+      WriteReport(answer, terms, start, printNames ? &names : nullptr, HasOption(given, "dos"));
+    } else {
+      AddScheduleTables(answer, terms, start);
+    }
     return;
   }
+  if (!formLines) return;
   for (int line = kPresentValueLine; line <= kTotalLine; ++line) {
     if (line == kOfferLine) continue;  // the schedule's question, answered by --schedule
-    WriteFormLine(run, LoanLabel(line), texts[static_cast<std::size_t>(line)]);
+    AddFormLine(answer, LoanLabel(line), texts[static_cast<std::size_t>(line)]);
   }
 }

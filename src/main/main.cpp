@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/shown_value.h"
 #include "cli/subcommands.h"
 #include "platform/backend.h"
 #include "shell/main_program.h"
@@ -62,15 +63,6 @@ int PrintToStandardOutput(std::string_view text) {
   return 1;
 }
 
-// A subcommand: its answer on standard output, its complaint on standard error.
-int RunSubcommandOnStreams(int argc, char** argv) {
-  std::vector<std::string_view> args(argv + 1, argv + argc);
-  const CommandOutput output = RunSubcommand(args);
-  const int written = PrintToStandardOutput(output.Out);
-  Print(stderr, output.Err);
-  return written != 0 ? written : output.ExitCode;
-}
-
 bool IsHelp(std::string_view arg) {
   return arg == "-h" || arg == "--help";
 }
@@ -87,14 +79,19 @@ bool IsNoBlink(std::string_view arg) {
 std::string UsageError(std::string_view arg) {
   const bool unknownOption =
       arg.size() > 1 && arg[0] == '-' && !IsHelp(arg) && !IsVersion(arg) && !IsNoBlink(arg);
-  return std::string("zentavo: ") + (unknownOption ? "unknown option '" : "unexpected argument '") +
-         std::string(arg) + "'; try 'zentavo --help'\n";
+  return std::string("zentavo: ") + (unknownOption ? "unknown option " : "unexpected argument ") +
+         QuotedValue(arg) + "; try 'zentavo --help'\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && IsSubcommand(argv[1])) return RunSubcommandOnStreams(argc, argv);
+  if (argc > 1 && IsSubcommand(argv[1])) {
+    // A subcommand: its answer on standard output as it goes, its complaints on
+    // standard error.
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    return RunSubcommandOnStreams(args, stdout, stderr);
+  }
   if (argc == 2 && IsNoBlink(argv[1])) {
     ShowBlinkingTextSteady(true);
   } else if (argc > 1) {

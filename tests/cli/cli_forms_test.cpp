@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -191,8 +192,10 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
+// A line the form leaves empty is its label and colon alone.
 std::string Line(const std::string& label, const std::string& text) {
-  return Trimmed(label.substr(0, label.find(':'))) + ": " + Trimmed(text) + "\n";
+  const std::string shown = Trimmed(text);
+  return Trimmed(label.substr(0, label.find(':'))) + (shown.empty() ? ":" : ": ") + shown + "\n";
 }
 
 bool Highlighted(const ScreenImage& s, int row, int col) {
@@ -243,6 +246,20 @@ std::string BoxWords(const ScreenImage& s, const BoxPlace& box) {
   return words;
 }
 
+// The option a box concerns, which its message names first: a term refused as the
+// line is left, the rate of a cash-flow screen, or else the line solved.
+std::string Concern(const FormCase& c) {
+  if (c.calc == Calc::Npv || c.calc == Calc::Irr) {
+    return (c.calc == Calc::Npv ? "--rate '" : "--estimate '") + c.values[0] + "'";
+  }
+  if (c.termBox) return (c.years ? "--years '" : "--months '") + c.values[2] + "'";
+  std::size_t unknown = 0;
+  while (!c.values[unknown].empty())
+    ++unknown;
+  const std::string option = LineOptions(c.calc)[unknown];
+  return option.empty() ? "--months" : option;
+}
+
 void ExpectSameAsForm(const FormCase& c) {
   SCOPED_TRACE(c.name);
   std::string script;
@@ -262,7 +279,8 @@ void ExpectSameAsForm(const FormCase& c) {
   if (c.box.rows > 0) {
     EXPECT_EQ(out.ExitCode, 1);
     EXPECT_EQ(out.Out, "");
-    EXPECT_EQ(out.Err, "zentavo " + name + ": " + BoxWords(s, c.box) + "\n") << ScreenText(s);
+    EXPECT_EQ(out.Err, "zentavo " + name + ": " + Concern(c) + ": " + BoxWords(s, c.box) + "\n")
+        << ScreenText(s);
     return;
   }
   std::string lines;
@@ -275,8 +293,13 @@ void ExpectSameAsForm(const FormCase& c) {
   }
   EXPECT_EQ(out.Out, lines) << ScreenText(s);
   EXPECT_EQ(out.ExitCode, c.overflow ? 1 : 0) << out.Err;
+  // Beside an answer, standard error has only warnings (an answer that is no answer is
+  // flagged; the warnings have their own test).
   if (!c.overflow) {
-    EXPECT_EQ(out.Err, "");
+    std::istringstream err(out.Err);
+    for (std::string line; std::getline(err, line);) {
+      EXPECT_EQ(line.rfind("zentavo " + name + ": warning: ", 0), 0u) << line;
+    }
   }
 }
 

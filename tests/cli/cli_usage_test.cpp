@@ -42,15 +42,18 @@ TEST(CliUsageTest, BadUsesNameTheProblemInOneLine) {
       {{"loan", "--present-value", "1000", "--rate", "12", "--months", "12", "12"},
        "zentavo loan: unexpected argument '12'; try 'zentavo loan --help'\n"},
       // Each value as its field takes typed keys: its characters, its width, no minus.
-      {{"loan", "--present-value", "1,000", "--rate", "12", "--months", "12"},
-       "zentavo loan: --present-value '1,000': the field takes digits and one '.', not ','; try "
-       "'zentavo loan --help'\n"},
+      {{"loan", "--present-value", "1,00", "--rate", "12", "--months", "12"},
+       "zentavo loan: --present-value '1,00': a thousands comma out of place (they stand between "
+       "groups of three digits, as in 10,000 or 1,234.56); try 'zentavo loan --help'\n"},
+      {{"loan", "--present-value", "1000", "--rate", "1,2", "--months", "12"},
+       "zentavo loan: --rate '1,2': the field takes digits and one '.', not ','; try 'zentavo "
+       "loan --help'\n"},
       {{"loan", "--present-value", "-1000", "--rate", "12", "--months", "12"},
        "zentavo loan: --present-value '-1000': the field takes digits and one '.', not '-'; try "
        "'zentavo loan --help'\n"},
       {{"loan", "--present-value", "123456789012", "--rate", "12", "--months", "12"},
-       "zentavo loan: --present-value '123456789012': longer than the field's 11 characters, its "
-       "commas counted; try 'zentavo loan --help'\n"},
+       "zentavo loan: --present-value '123456789012': wider than the field's 11 characters, its "
+       "commas counted: the largest value it takes is 999,999,999; try 'zentavo loan --help'\n"},
       {{"loan", "--present-value", "1000", "--rate", "1.2.3", "--months", "12"},
        "zentavo loan: --rate '1.2.3': the field takes one '.'; try 'zentavo loan --help'\n"},
       {{"loan", "--present-value", "1000", "--rate", "12", "--months", "1.5"},
@@ -64,12 +67,11 @@ TEST(CliUsageTest, BadUsesNameTheProblemInOneLine) {
        "zentavo loan: --lender 'A name longer than the field's': longer than the field's 29 "
        "characters; try 'zentavo loan --help'\n"},
       {{"investment", "--principal", "1000", "--rate", "10", "--months", "12"},
-       "zentavo investment: '--frequency' is missing: daily, monthly, quarterly, semi-annually and "
-       "annually; try 'zentavo investment --help'\n"},
+       "zentavo investment: '--frequency' is missing: give one of daily, monthly, quarterly, "
+       "semi-annually or annually; try 'zentavo investment --help'\n"},
       {{"annuity", "--deposit", "100", "--rate", "6", "--months", "12", "--frequency", "daily"},
-       "zentavo annuity: --frequency 'daily': give bi-weekly, monthly, quarterly, semi-annually "
-       "and "
-       "annually; try 'zentavo annuity --help'\n"},
+       "zentavo annuity: --frequency 'daily': give one of bi-weekly, monthly, quarterly, "
+       "semi-annually or annually; try 'zentavo annuity --help'\n"},
       {{"withdrawal", "--withdrawal", "100", "--rate", "6", "--frequency", "monthly"},
        "zentavo withdrawal: give three of --withdrawal, --rate, --principal, and --months or "
        "--years: --principal and --months or --years are missing; try 'zentavo withdrawal "
@@ -116,7 +118,7 @@ TEST(CliUsageTest, AnOverflowOrATermWithoutScheduleExitsWithOne) {
                   "--frequency", "monthly"});
   EXPECT_EQ(overflow.ExitCode, 1);
   EXPECT_EQ(overflow.Out.rfind("Principal: OVERFLOW\n", 0), 0u) << overflow.Out;
-  EXPECT_EQ(overflow.Err, "zentavo investment: Principal: OVERFLOW\n");
+  EXPECT_EQ(overflow.Err, "zentavo investment: --principal: OVERFLOW\n");
 
   const std::vector<std::string_view> longTerm = {
       "loan", "--present-value", "1000", "--rate", "12", "--payment", "10.01", "--start", "1/1990"};
@@ -124,15 +126,15 @@ TEST(CliUsageTest, AnOverflowOrATermWithoutScheduleExitsWithOne) {
   EXPECT_EQ(shown.ExitCode, 0);
   EXPECT_NE(shown.Out.find("Term of the Loan: 695\nPayment Amount: 10.01\n"), std::string::npos)
       << shown.Out;
-  EXPECT_NE(shown.Out.find("Total Interest: \n"), std::string::npos) << shown.Out;
+  EXPECT_NE(shown.Out.find("Total Interest:\n"), std::string::npos) << shown.Out;
   std::vector<std::string_view> withSchedule = longTerm;
   withSchedule.emplace_back("--schedule");
   const CommandOutput refused = RunCommand(withSchedule);
   EXPECT_EQ(refused.ExitCode, 1);
   EXPECT_EQ(refused.Out, "");
   EXPECT_EQ(refused.Err,
-            "zentavo loan: The Number Of Payments may not be greater than 30 years or 360 monthly "
-            "Payments.  Please enter a smaller value.\n");
+            "zentavo loan: --schedule: The Number Of Payments may not be greater than 30 years or "
+            "360 monthly Payments.  Please enter a smaller value.\n");
 }
 
 }  // namespace
