@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/window_in_use.h"
+
 namespace {
 
 std::array<std::uint8_t, kScreenBytes> screen{};
@@ -93,4 +95,5 @@ void ResetVideoMemory(bool monochrome) {
   bios = BiosVideoData{};
   bios.mode = monochrome ? kMonoTextMode : kColorTextMode;
   bios.cursorShape = monochrome ? kMonoCursorShape : kColorCursorShape;
+  SetWindowInUse({1, kScreenRows});
 }

@@ -39,5 +39,6 @@ std::uint8_t BiosBorderColor();
 void SetBiosBorderColor(std::uint8_t colour);
 std::uint8_t BiosModelByte();  // machine model byte (F000:FFFE)
 
-// Back to a blank screen in mode 3 (or 7), cursor home, black border.
+// Back to a blank screen in mode 3 (or 7), cursor home, black border, the whole screen
+// as the window in use.
 void ResetVideoMemory(bool monochrome);
