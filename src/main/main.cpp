@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
   try {
     exitCode = ZentavoMain();
   } catch (const TerminalQuit& quit) {
-    exitCode = 128 + quit.signal;
+    exitCode = quit.signal == 0 ? 0 : 128 + quit.signal;
   } catch (const std::exception& e) {
     fatal = e.what();
   } catch (...) {

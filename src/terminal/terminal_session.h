@@ -6,8 +6,9 @@
 #include <string>
 
 // Thrown out of a wait when a signal whose default is to end the process (SIGTERM,
-// SIGHUP, SIGINT, SIGQUIT, SIGUSR1, ...) or a lost terminal ends the program; the
-// program's entry catches it and leaves normally.
+// SIGHUP, SIGINT, SIGQUIT, SIGUSR1, ...) or a lost terminal ends the program, or the
+// user quits from the size notice (signal 0); the program's entry catches it and
+// leaves normally.
 struct TerminalQuit {
   int signal = 0;
 };
