@@ -340,6 +340,7 @@ bool BackendIsMonochrome() {
 void BackendPresent() {
   if (!TerminalStarted() || TerminalSuspended()) return;
   HandleTerminalEvents();
+  if (TerminalSizeSettling()) return;  // drawn once the size has settled
   FollowSession();
   if (LINES != display.lines || COLS != display.cols) {
     display.lines = LINES;

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -187,7 +188,8 @@ void BackendClockShown(bool shown) {
 bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
   if (!TerminalStarted()) return false;
   HandleTerminalEvents();
-  const auto deadline = WaitDeadline(waitMs);
+  // A new size waiting to settle is drawn once it has: the wait ends then.
+  const auto deadline = std::min(WaitDeadline(waitMs), TerminalSizeDue());
   const auto noKey = [waitMs] {
     if (waitMs > 0) {
       NoteEmptyCheck();

@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -50,6 +51,12 @@ constexpr std::chrono::milliseconds kAnswerWait{1000};
 // Seconds a request to end may take before the program is ended at once.
 constexpr unsigned kQuitGraceSeconds = 3;
 
+using Clock = std::chrono::steady_clock;
+// A new size is taken, and the screen drawn, once it has settled: when no other resize
+// has come for kSizeSettle, or in a storm that goes on, kSizeSettleAtMost after its first.
+constexpr std::chrono::milliseconds kSizeSettle{50};
+constexpr std::chrono::milliseconds kSizeSettleAtMost{500};
+
 // Each signal whose default is to end the process, other than a fault, is a request
 // to end: the program leaves its normal way, with the terminal put back. SIGALRM, the
 // timer of a request to end, is one too when none is pending; the real-time signals
@@ -75,6 +82,13 @@ struct Session {
 Session session;
 int starts = 0;
 int screenLosses = 0;
+
+struct SizeChange {
+  bool pending = false;  // resized, and the new size not taken yet
+  Clock::time_point first{};
+  Clock::time_point last{};
+};
+SizeChange sizeChange;
 
 // Read by the signal handlers.
 volatile std::sig_atomic_t quitSignal = 0;
@@ -298,6 +312,7 @@ void OpenWakePipe() {
 }
 
 void TakeNewSize() {
+  sizeChange.pending = false;
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resize_term(size.ws_row, size.ws_col);
@@ -468,6 +483,15 @@ int TerminalWakeFd() {
   return wakePipe[0];
 }
 
+Clock::time_point TerminalSizeDue() {
+  if (!sizeChange.pending) return Clock::time_point::max();
+  return std::min(sizeChange.last + kSizeSettle, sizeChange.first + kSizeSettleAtMost);
+}
+
+bool TerminalSizeSettling() {
+  return sizeChange.pending;
+}
+
 void HandleTerminalEvents() {
   if (wakePending != 0) {
     wakePending = 0;
@@ -477,6 +501,13 @@ void HandleTerminalEvents() {
   }
   if (resizePending != 0 && session.started && !session.suspended) {
     resizePending = 0;
+    const auto now = Clock::now();
+    if (!sizeChange.pending) sizeChange.first = now;
+    sizeChange.pending = true;
+    sizeChange.last = now;
+  }
+  if (sizeChange.pending && session.started && !session.suspended &&
+      Clock::now() >= TerminalSizeDue()) {
     TakeNewSize();
   }
   if (quitSignal != 0) throw TerminalQuit{quitSignal};

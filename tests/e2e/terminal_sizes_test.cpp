@@ -1,5 +1,6 @@
 // The real program in tmux at sizes other than 80 x 25: a walk through every screen
-// at 80 x 24, where the terminal shows 24 rows of the screen.
+// at 80 x 24, where the terminal shows 24 rows of the screen; and a storm of resizes,
+// after which the screen is as it was.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -199,6 +200,52 @@ TEST(TerminalSizes, EveryScreenWorksIn24Rows) {
   }
   const std::string report = test_kit::ReadFileBytes(session.Dir() / "LOAN.TXT");
   EXPECT_NE(report.find("Jan 1991"), std::string::npos) << report;
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+// A hundred resizes at once, the last back to 80 x 25: the screen is as it was.
+TEST(TerminalSizes, AResizeStormEndsOnTheScreenAsItWas) {
+  TmuxSession session;
+  ASSERT_TRUE(session.Started());
+  Screen before;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &before)) << before.Plain();
+  session.SendKeys("Enter");
+  for (const char* value : {"10000", "10"}) {
+    session.SendKeys(value, true);
+    session.SendKeys("Enter");
+  }
+  session.SendKeys("Enter");
+  session.SendKeys("36", true);
+  session.SendKeys("Enter");
+  session.SendKeys("F1");
+  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return Shows(s, "322.67"); }, &before))
+      << before.Plain();
+  session.SendKeys("Right");
+  session.SendKeys("Enter");
+  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return Shows(s, "P to Print"); }, &before))
+      << before.Plain();
+
+  std::vector<std::string> storm = {"tmux", "-S", (session.Dir() / "tmux.sock").string()};
+  for (int i = 0; i < 50; ++i) {
+    for (const char* size : {"100 30", "80 25"}) {
+      const std::string text = size;
+      storm.insert(storm.end(), {"resize-window", "-t", "z", "-x", text.substr(0, text.find(' ')),
+                                 "-y", text.substr(text.find(' ') + 1), ";"});
+    }
+  }
+  storm.pop_back();
+  e2e::RunCommand(storm);
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(
+      [&before](const Screen& s) { return s.text == before.text && s.looks == before.looks; },
+      &screen))
+      << screen.Plain();
+  session.SendKeys("Escape");
+  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return !Shows(s, "P to Print"); }, &screen))
+      << screen.Plain();
+  session.SendKeys("Escape");
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
   session.SendKeys("C-q");
   EXPECT_EQ(session.WaitForExitCode(), 0);
 }
