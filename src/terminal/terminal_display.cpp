@@ -369,7 +369,7 @@ void BackendPresent() {
   }
   if (changed) {
     wnoutrefresh(stdscr);
-    doupdate();
+    UpdateTerminal();
     display.changedSinceEmptyCheck = true;
   }
 }

@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -50,6 +52,12 @@ constexpr std::chrono::milliseconds kAnswerWait{1000};
 
 // Seconds a request to end may take before the program is ended at once.
 constexpr unsigned kQuitGraceSeconds = 3;
+
+// The most rows and columns curses is told the terminal has. Only the top-left 80 x 25
+// is used, and curses keeps several cells for each cell of the terminal (from 32,768
+// on its coordinates overflow): beyond these the cells keep the terminal's own colours.
+constexpr int kMostRows = 200;
+constexpr int kMostCols = 500;
 
 using Clock = std::chrono::steady_clock;
 // A new size is taken, and the screen drawn, once it has settled: when no other resize
@@ -311,14 +319,61 @@ void OpenWakePipe() {
   }
 }
 
+// The terminal's size as the kernel reports it, bounded to what curses is told.
+bool BoundedTerminalSize(int& rows, int& cols) {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return false;
+  }
+  rows = std::min<int>(size.ws_row, kMostRows);
+  cols = std::min<int>(size.ws_col, kMostCols);
+  return true;
+}
+
 void TakeNewSize() {
   sizeChange.pending = false;
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resize_term(size.ws_row, size.ws_col);
-  }
+  int rows = 0, cols = 0;
+  if (BoundedTerminalSize(rows, cols)) resize_term(rows, cols);
   ++screenLosses;
 }
+
+// Curses reads the terminal's size itself when it starts, and in the first update after
+// the terminal was given back; it takes LINES and COLUMNS over the kernel's figures.
+// While this lives they hold the bounded size; then they are as they were, so that a
+// program started from here sees the user's own.
+class BoundedSizeForCurses {
+ public:
+  BoundedSizeForCurses() {
+    int rows = 0, cols = 0;
+    if (!BoundedTerminalSize(rows, cols)) return;
+    set_ = true;
+    Set("LINES", rows, lines_);
+    Set("COLUMNS", cols, columns_);
+  }
+  ~BoundedSizeForCurses() {
+    if (!set_) return;
+    Restore("LINES", lines_);
+    Restore("COLUMNS", columns_);
+  }
+  BoundedSizeForCurses(const BoundedSizeForCurses&) = delete;
+  BoundedSizeForCurses& operator=(const BoundedSizeForCurses&) = delete;
+
+ private:
+  static void Set(const char* name, int value, std::optional<std::string>& saved) {
+    if (const char* old = std::getenv(name)) saved = old;
+    setenv(name, std::to_string(value).c_str(), 1);
+  }
+  static void Restore(const char* name, const std::optional<std::string>& saved) {
+    if (saved) {
+      setenv(name, saved->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  bool set_ = false;
+  std::optional<std::string> lines_;
+  std::optional<std::string> columns_;
+};
 
 // The keyboard flags pushed once the terminal has answered and the program's screen is
 // on it (curses sends it with the first update after taking the terminal).
@@ -388,7 +443,10 @@ bool StartTerminal(std::string& problem) {
   }
   OpenWakePipe();
   InstallHandlers();  // before curses, which then leaves these signals to us
-  session.screen = newterm(nullptr, stdout, stdin);
+  {
+    const BoundedSizeForCurses bounded;
+    session.screen = newterm(nullptr, stdout, stdin);
+  }
   if (session.screen == nullptr) {
     RemoveHandlers();
     const char* term = std::getenv("TERM");
@@ -415,7 +473,7 @@ bool StartTerminal(std::string& problem) {
   intrflush(stdscr, FALSE);
   session.linuxConsole = DetectLinuxConsole();
   PrepareRestoreBytes();
-  doupdate();  // the program's screen on the terminal before any keyboard flags
+  UpdateTerminal();  // the program's screen on the terminal before any keyboard flags
   session.started = true;
   session.keyboardAnswered = false;
   session.otherKeysAnswered = false;
@@ -481,6 +539,15 @@ int TerminalInputFd() {
 }
 int TerminalWakeFd() {
   return wakePipe[0];
+}
+
+void UpdateTerminal() {
+  if (isendwin()) {
+    const BoundedSizeForCurses bounded;
+    doupdate();
+  } else {
+    doupdate();
+  }
 }
 
 Clock::time_point TerminalSizeDue() {

@@ -32,6 +32,9 @@ int TerminalScreenLosses();
 // TerminalSizeDue is the moment it will be taken (time_point::max() when none waits).
 bool TerminalSizeSettling();
 std::chrono::steady_clock::time_point TerminalSizeDue();
+// Sends what was drawn (doupdate), with curses kept to a bounded terminal size
+// however large the one the kernel reports.
+void UpdateTerminal();
 
 // The terminal in its normal mode for another program, and taken back afterwards
 // (the next present shows the whole screen again), with the mouse reports, focus

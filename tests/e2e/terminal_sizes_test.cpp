@@ -1,6 +1,7 @@
 // The real program in tmux at sizes other than 80 x 25: a walk through every screen
-// at 80 x 24, where the terminal shows 24 rows of the screen; and a storm of resizes,
-// after which the screen is as it was.
+// at 80 x 24, where the terminal shows 24 rows of the screen; sizes of 32,767 rows or
+// columns and more, at start, while it runs and from the F6 shell; and a storm of
+// resizes, after which the screen is as it was.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -200,6 +201,73 @@ TEST(TerminalSizes, EveryScreenWorksIn24Rows) {
   }
   const std::string report = test_kit::ReadFileBytes(session.Dir() / "LOAN.TXT");
   EXPECT_NE(report.find("Jan 1991"), std::string::npos) << report;
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+// The pane's terminal told another size, as `stty` does: the program is signalled and
+// reads the new size, while tmux's own pane stays 80 x 25 (what the program draws for
+// a larger terminal is cut at the pane's edges, so the main screen no longer shows).
+void SetKernelSize(const TmuxSession& session, int rows, int cols) {
+  std::string tty = session.Tmux({"display-message", "-p", "-t", "z", "#{pane_tty}"}).out;
+  if (!tty.empty() && tty.back() == '\n') tty.pop_back();
+  e2e::RunCommand({"stty", "-F", tty, "rows", std::to_string(rows), "cols", std::to_string(cols)});
+}
+
+// Sizes of 32,767 rows or columns and more, which curses cannot take: the program draws
+// at each (a bounded size), goes on, and shows its screen again back at 80 x 25.
+TEST(TerminalSizes, HugeSizesWhileRunning) {
+  TmuxSession session;
+  ASSERT_TRUE(session.Started());
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  int bar = 1;
+  for (const int huge : {32767, 32768, 65535}) {
+    for (const bool rows : {true, false}) {
+      SetKernelSize(session, rows ? huge : 25, rows ? 80 : huge);
+      ASSERT_TRUE(session.WaitFor([](const Screen& s) { return !ShowsMainScreen(s); }, &screen))
+          << huge << (rows ? " rows" : " columns") << ":\n"
+          << screen.Plain();
+      SetKernelSize(session, 25, 80);
+      session.SendKeys("Down");
+      ++bar;
+      ASSERT_TRUE(session.WaitFor(
+          [bar](const Screen& s) { return ShowsMainScreen(s) && BarItem(s) == (bar - 1) % 6 + 1; },
+          &screen))
+          << huge << (rows ? " rows" : " columns") << ":\n"
+          << screen.Plain();
+    }
+  }
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+// Started on a terminal of 65535 x 65535 the program starts as on any other (no word of
+// the terminal type), and so it does after `stty cols 65535` in the F6 shell.
+TEST(TerminalSizes, HugeSizesAtStartAndFromTheShell) {
+  TmuxSession session({"SHELL=/bin/sh"}, "stty rows 65535 cols 65535; \"$0\"; echo $? > exitcode");
+  ASSERT_TRUE(session.Started());
+  Screen screen;
+  // What it draws is cut at the pane's edges; but its screen is up.
+  const auto programScreen = [&session](const Screen&) {
+    return session.Tmux({"display-message", "-p", "-t", "z", "#{alternate_on}"}).out == "1\n";
+  };
+  ASSERT_TRUE(session.WaitFor(programScreen, &screen)) << screen.Plain();
+  SetKernelSize(session, 25, 80);
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+
+  session.SendKeys("F6");
+  ASSERT_TRUE(session.WaitFor(
+      [](const Screen& s) { return Shows(s, "Type EXIT to return to Zentavo II"); }, &screen))
+      << screen.Plain();
+  session.SendKeys("stty cols 65535; exit", true);
+  session.SendKeys("Enter");
+  ASSERT_TRUE(session.WaitFor(programScreen, &screen)) << screen.Plain();
+  SetKernelSize(session, 25, 80);
+  session.SendKeys("Down");
+  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return ShowsMainScreen(s) && BarItem(s) == 2; },
+                              &screen))
+      << screen.Plain();
   session.SendKeys("C-q");
   EXPECT_EQ(session.WaitForExitCode(), 0);
 }
