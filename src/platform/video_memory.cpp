@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "platform/window_in_use.h"
-
 namespace {
 
 std::array<std::uint8_t, kScreenBytes> screen{};
@@ -95,5 +93,4 @@ void ResetVideoMemory(bool monochrome) {
   bios = BiosVideoData{};
   bios.mode = monochrome ? kMonoTextMode : kColorTextMode;
   bios.cursorShape = monochrome ? kMonoCursorShape : kColorCursorShape;
-  SetWindowInUse({1, kScreenRows});
 }

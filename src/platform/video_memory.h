@@ -39,6 +39,5 @@ std::uint8_t BiosBorderColor();
 void SetBiosBorderColor(std::uint8_t colour);
 std::uint8_t BiosModelByte();  // machine model byte (F000:FFFE)
 
-// Back to a blank screen in mode 3 (or 7), cursor home, black border, the whole screen
-// as the window in use.
+// Back to a blank screen in mode 3 (or 7), cursor home, black border.
 void ResetVideoMemory(bool monochrome);

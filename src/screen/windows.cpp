@@ -6,7 +6,6 @@
 #include "platform/console.h"
 #include "platform/focus.h"
 #include "platform/video_memory.h"
-#include "platform/window_in_use.h"
 #include "screen/video.h"
 #include "screen/window_stack.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window_in_use.h"
+#include "platform/focus.h"
 
 // The fewest rows the program runs in: the view of a terminal this high or higher.
 inline constexpr int kFewestTerminalRows = 24;

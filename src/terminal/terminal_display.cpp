@@ -13,7 +13,6 @@
 #include "platform/cp437.h"
 #include "platform/focus.h"
 #include "platform/video_memory.h"
-#include "platform/window_in_use.h"
 #include "terminal/display_tables.h"
 #include "terminal/screen_view.h"
 #include "terminal/terminal_session.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/focus.h"
 #include "platform/heap.h"
-#include "platform/window_in_use.h"
 #include "screen/screen_fixture.h"
 #include "screen/windows.h"
 
