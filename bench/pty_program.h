@@ -1,11 +1,12 @@
-// What the terminal benchmarks share: the real zentavo started on an 80 x 25
-// pseudo-terminal in a directory of its own, its output read until it settles or for
-// a set time (the program's questions to its terminal answered on the way), keys sent,
-// and the process's CPU time and wake-ups read from /proc.
+// What the terminal benchmarks share: the real zentavo started on a pseudo-terminal
+// (80 x 25 unless told otherwise) in a directory of its own, its output read until it
+// settles or for a set time (the program's questions to its terminal answered on the
+// way), keys sent, and the process's CPU time and wake-ups read from /proc.
 #pragma once
 
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,15 +119,27 @@ inline std::optional<test_kit::RunDirectory> MakeRunDirectory(const char* prefix
   }
 }
 
-// Starts zentavo in dir on an 80 x 25 pseudo-terminal of the type, with the
-// environment's NO_COLOR removed and the given variables set (an empty value
-// removes one); its pid (-1 when it could not start) and the master side.
+// A pseudo-terminal's size.
+inline winsize TerminalSize(int rows, int cols) {
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(cols);
+  return size;
+}
+
+// A new size for the pseudo-terminal; the kernel signals the program when it differs.
+inline void Resize(int master, int rows, int cols) {
+  const winsize size = TerminalSize(rows, cols);
+  ioctl(master, TIOCSWINSZ, &size);
+}
+
+// Starts zentavo in dir on a pseudo-terminal of the type and size (80 x 25 unless
+// given), with the environment's NO_COLOR removed and the given variables set (an
+// empty value removes one); its pid (-1 when it could not start) and the master side.
 inline pid_t StartProgram(const std::filesystem::path& binary, const std::filesystem::path& dir,
                           const char* term, int& master,
-                          const std::vector<std::pair<const char*, const char*>>& env = {}) {
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
+                          const std::vector<std::pair<const char*, const char*>>& env = {},
+                          winsize size = TerminalSize(25, 80)) {
   const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
   if (pid < 0) {
     std::perror("forkpty");

@@ -28,7 +28,7 @@ constexpr std::string_view kUsage =
     "pop-up calendar (F2) and calculator (F3) on every screen.\n"
     "\n"
     "Run it without arguments (or with --no-blink) in a terminal of at least\n"
-    "80 x 25.\n"
+    "80 x 24.\n"
     "Keys: cursor keys and Enter choose, F1 or = computes, Esc goes back,\n"
     "F5 shows help; Shift+Esc or Ctrl+Q in the main menu ends the program\n"
     "(Ctrl+Q on every terminal, Shift+Esc where the terminal reports it;\n"
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
   try {
     exitCode = ZentavoMain();
   } catch (const TerminalQuit& quit) {
-    exitCode = 128 + quit.signal;
+    exitCode = quit.signal == 0 ? 0 : 128 + quit.signal;
   } catch (const std::exception& e) {
     fatal = e.what();
   } catch (...) {

@@ -49,7 +49,7 @@ void Bell();                   // one ring of the terminal bell
 void Tone(int milliseconds);
 
 // Console state back to its start: whole screen, attribute 7, cursor home, the focus
-// point at the top-left corner.
+// point at the top-left corner and the whole screen as the window in use.
 void ResetConsole();
 
 // The console as the program finds it at start: the display type asked of the

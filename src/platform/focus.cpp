@@ -1,11 +1,14 @@
 #include "platform/focus.h"
 
+#include "platform/video_memory.h"
+
 namespace {
 
 struct FocusState {
   ScreenPoint point;
   bool lighted = false;
   bool followsText = false;
+  RowSpan window{1, kScreenRows};
 };
 FocusState focus;
 
@@ -39,6 +42,14 @@ void SetFocusFollowsText(bool on) {
 
 bool FocusFollowsText() {
   return focus.followsText;
+}
+
+void SetWindowInUse(RowSpan rows) {
+  focus.window = rows;
+}
+
+RowSpan WindowInUse() {
+  return focus.window;
 }
 
 void ResetFocus() {

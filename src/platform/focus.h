@@ -1,10 +1,11 @@
 // Where the user's attention is on the screen: the start of the lighted item (the menu
 // bar, a chosen answer, unit, colour or device) or, where nothing is lighted, of the
-// window in use. The screen layers set it. The terminal puts its cursor there whenever
-// the program's cursor is hidden, and also when it is shown but the program waits on a
-// choice it has just lighted, so that a screen reader follows the choice and a terminal
-// that cannot hide its cursor shows it on the item. A field being edited keeps the
-// cursor where the typing goes.
+// window in use, whose rows are kept too. The screen layers set them. The terminal puts
+// its cursor at that point whenever the program's cursor is hidden, and also when it is
+// shown but the program waits on a choice it has just lighted, so that a screen reader
+// follows the choice and a terminal that cannot hide its cursor shows it on the item. A
+// field being edited keeps the cursor where the typing goes. A terminal with fewer rows
+// than the screen keeps the window in use and the cursor in view.
 #pragma once
 
 // A 1-based screen position.
@@ -32,5 +33,16 @@ void ClearLightedFocus();
 void SetFocusFollowsText(bool on);
 bool FocusFollowsText();
 
-// The top-left corner, nothing lighted, not following text: as at the start.
+// The rows of the window in use (1-based, frame included), told by the window manager,
+// so that a terminal that shows only part of the screen keeps that window in view.
+struct RowSpan {
+  int top = 1;
+  int bottom = 1;
+  bool operator==(const RowSpan&) const = default;
+};
+void SetWindowInUse(RowSpan rows);
+RowSpan WindowInUse();
+
+// The top-left corner, nothing lighted, not following text, the whole screen as the
+// window in use: as at the start.
 void ResetFocus();

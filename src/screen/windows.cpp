@@ -102,6 +102,7 @@ std::uint8_t ExplodeDelay() {
 
 void ActivateTop() {
   const WindowRecord& w = stack.CurrentWindow;
+  SetWindowInUse({w.Top, w.Bottom});
   SetTextAttr(static_cast<std::uint8_t>(w.WindowAttr));
   if (BiosActivePage() == 0) {
     if (w.Style == 0) {
@@ -212,6 +213,7 @@ bool OpenWindow(std::uint8_t top, std::uint8_t left, std::uint8_t rows, std::uin
     SaveRegion(w, HeapBlock(w.SaveBuffer));
   }
   stack.CurrentWindow = w;
+  SetWindowInUse({w.Top, w.Bottom});  // in view while it grows, too
 
   if ((modes & ModeExplode) != 0) {
     GrowWindow();

@@ -14,6 +14,7 @@
 #include "platform/focus.h"
 #include "platform/video_memory.h"
 #include "terminal/display_tables.h"
+#include "terminal/screen_view.h"
 #include "terminal/terminal_session.h"
 
 namespace {
@@ -47,6 +48,7 @@ struct Display {
   bool clearFirst = false;
   bool noticeShown = false;
   int lines = 0, cols = 0;
+  int firstRow = 1;  // the screen row on the terminal's first row (24 rows show 24 of 25)
   int border = -1;
   int cursorVisible = -1;
   int cursorRow = -1, cursorCol = -1;
@@ -180,22 +182,26 @@ void DrawCell(int row, int col, std::uint8_t ch, std::uint8_t attr) {
   }
 }
 
+// The screen rows the terminal shows.
+int ShownRows() {
+  return std::min(LINES, kScreenRows);
+}
+
 // The cells of a larger terminal outside the 80 x 25 screen, in the border colour.
 void DrawBorderArea(int border) {
   const chtype blank = chtype{' '} | BorderAttrs(border);
   for (int row = 0; row < LINES; ++row) {
-    const int from = row < kScreenRows ? kScreenCols : 0;
+    const int from = row < ShownRows() ? kScreenCols : 0;
     if (from < COLS) mvwhline(stdscr, row, from, blank, COLS - from);
   }
 }
 
 void ShowSizeNotice() {
   werase(stdscr);
-  // The size now comes first, so that a narrow terminal still shows what matters.
-  const std::string notice = "Terminal " + std::to_string(COLS) + " x " + std::to_string(LINES) +
-                             " is too small: Zentavo II needs " + std::to_string(kScreenCols) +
-                             " x " + std::to_string(kScreenRows);
-  mvwaddnstr(stdscr, 0, 0, notice.c_str(), COLS);
+  int row = 0;
+  for (const std::string& line : SizeNoticeLines(COLS, LINES)) {
+    mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
+  }
   curs_set(0);
   leaveok(stdscr, TRUE);
   display.cursorVisible = 0;
@@ -211,14 +217,15 @@ bool DrawScreen() {
     display.border = border;
     drawn = true;
   }
-  for (int row = 0; row < kScreenRows; ++row) {
+  const int firstRow = display.firstRow - 1;  // 0-based
+  for (int row = firstRow; row < firstRow + ShownRows(); ++row) {
     for (int col = 0; col < kScreenCols; ++col) {
       const std::size_t at = (static_cast<std::size_t>(row) * kScreenCols + col) * 2;
       if (!display.wholeScreen && memory[at] == display.shown[at] &&
           memory[at + 1] == display.shown[at + 1]) {
         continue;
       }
-      DrawCell(row, col, memory[at], memory[at + 1]);
+      DrawCell(row - firstRow, col, memory[at], memory[at + 1]);
       display.shown[at] = memory[at];
       display.shown[at + 1] = memory[at + 1];
       drawn = true;
@@ -230,14 +237,18 @@ bool DrawScreen() {
 
 // The terminal cursor follows the BIOS cursor while it is shown for typing; hidden, or
 // while the program waits on a choice it has lighted, it stands at the focus point, where
-// a screen reader looks and where a terminal that cannot hide its cursor shows it. True
-// when it moved or changed.
+// a screen reader looks and where a terminal that cannot hide its cursor shows it. The
+// cell of the screen (0-based) it stands on.
+ScreenPoint TerminalCursorCell() {
+  if (BiosCursorShown() && !FocusOnLightedItem()) return {BiosCursorRow(), BiosCursorCol()};
+  const ScreenPoint focus = FocusPoint();
+  return {std::clamp(focus.row, 1, kScreenRows) - 1, std::clamp(focus.col, 1, kScreenCols) - 1};
+}
+
+// The terminal cursor at TerminalCursorCell; true when it moved or changed.
 bool PlaceCursor(bool cellsDrawn) {
   const int visible = BiosCursorShown() ? 1 : 0;
-  const bool atFocus = visible == 0 || FocusOnLightedItem();
-  const ScreenPoint focus = FocusPoint();
-  const int row = atFocus ? std::clamp(focus.row, 1, kScreenRows) - 1 : BiosCursorRow();
-  const int col = atFocus ? std::clamp(focus.col, 1, kScreenCols) - 1 : BiosCursorCol();
+  const auto [row, col] = TerminalCursorCell();
   bool changed = false;
   leaveok(stdscr, FALSE);  // the size notice leaves the cursor where it falls
   if (visible != display.cursorVisible) {
@@ -246,12 +257,24 @@ bool PlaceCursor(bool cellsDrawn) {
     changed = true;
   }
   if (cellsDrawn || changed || row != display.cursorRow || col != display.cursorCol) {
-    wmove(stdscr, row, col);
+    wmove(stdscr, std::clamp(row - (display.firstRow - 1), 0, ShownRows() - 1), col);
     changed = true;
   }
   display.cursorRow = row;
   display.cursorCol = col;
   return changed;
+}
+
+// A view of fewer rows than the screen follows the window in use and the terminal cursor
+// (the field being edited, or the lighted item); when it moves every cell is drawn
+// again, and curses sends what changed on the terminal.
+void FollowWindowInUse() {
+  const int cursorRow = TerminalCursorCell().row + 1;
+  const int first = FirstShownRow(LINES, WindowInUse(), cursorRow, display.firstRow);
+  if (first != display.firstRow) {
+    display.firstRow = first;
+    display.wholeScreen = true;
+  }
 }
 
 // Colours, glyph tables and the cursor set up once curses has started.
@@ -304,7 +327,7 @@ void ShowBlinkingTextSteady(bool steady) {
 }
 
 bool TerminalTooSmall() {
-  return LINES < kScreenRows || COLS < kScreenCols;
+  return LINES < kFewestTerminalRows || COLS < kScreenCols;
 }
 
 bool BackendIsMonochrome() {
@@ -316,10 +339,13 @@ bool BackendIsMonochrome() {
 void BackendPresent() {
   if (!TerminalStarted() || TerminalSuspended()) return;
   HandleTerminalEvents();
+  if (TerminalSizeSettling()) return;  // drawn once the size has settled
   FollowSession();
   if (LINES != display.lines || COLS != display.cols) {
     display.lines = LINES;
     display.cols = COLS;
+    // A view of fewer rows than the screen moves by scrolling the terminal's rows.
+    idlok(stdscr, LINES < kScreenRows ? TRUE : FALSE);
     RedrawWholeScreen();
   }
   if (display.clearFirst) {
@@ -336,12 +362,13 @@ void BackendPresent() {
     }
   } else {
     display.noticeShown = false;
+    FollowWindowInUse();
     const bool drawn = DrawScreen();
     changed = PlaceCursor(drawn) || drawn;
   }
   if (changed) {
     wnoutrefresh(stdscr);
-    doupdate();
+    UpdateTerminal();
     display.changedSinceEmptyCheck = true;
   }
 }

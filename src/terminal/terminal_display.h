@@ -6,7 +6,8 @@
 // before the terminal starts.
 void ShowBlinkingTextSteady(bool steady);
 
-// The terminal is smaller than 80 x 25: a notice is shown and keys are held.
+// The terminal is smaller than 80 x 24: a notice is shown instead of the screen, and
+// what is typed is dropped (Ctrl+Q ends the program).
 bool TerminalTooSmall();
 // Whether a present has drawn anything since the last key check that found no key
 // (the idle wait sleeps longer when nothing did), and the mark of such a check.

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -15,6 +16,7 @@
 
 #include "keydecoder/key_decoder.h"
 #include "platform/backend.h"
+#include "platform/key_codes.h"
 #include "terminal/terminal_display.h"
 #include "terminal/terminal_session.h"
 
@@ -125,6 +127,52 @@ void WaitForTerminalAnswers() {
   }
 }
 
+enum class DecodeStep {
+  Key,    // a key was taken
+  Again,  // bytes were taken that are no key, or more came: decode again
+  Idle,   // nothing is left to decode
+};
+
+// One step of decoding what was read: the escape delay is waited for the rest of a
+// sequence begun, and the rest of one too long to hold is dropped as it comes.
+DecodeStep DecodePending(DecodedKey& decoded) {
+  if (!pending.empty()) {
+    decoded = DecodeKeyBytes(pending, false, TerminalIsUtf8(), rest);
+    if (decoded.status == DecodeStatus::NeedMore) {
+      if (WaitForRestOfSequence()) return DecodeStep::Again;
+      decoded = DecodeKeyBytes(pending, true, TerminalIsUtf8(), rest);
+    }
+    pending.erase(0, decoded.consumed);
+    rest = decoded.rest;
+    NoteAnswer(decoded);
+    return decoded.status == DecodeStatus::Key ? DecodeStep::Key : DecodeStep::Again;
+  }
+  if (rest != SequenceRest::None) {  // a dropped sequence goes on, or the delay ends it
+    if (!WaitForRestOfSequence()) rest = SequenceRest::None;
+    return DecodeStep::Again;
+  }
+  return DecodeStep::Idle;
+}
+
+bool ShiftWith(const DecodedKey& decoded) {
+  return decoded.shift || ConsoleShiftHeld();
+}
+
+// While the terminal is too small to show the screen, what is typed is dropped, since
+// nobody should type blind into a screen they cannot see; Ctrl+Q (and Shift+Esc) ends
+// the program, as the notice says. Returns once the terminal is large enough, or when
+// nothing was typed before the deadline or a signal (after which the screen is shown).
+void DropKeysWhileTooSmall(Clock::time_point deadline) {
+  while (TerminalTooSmall()) {
+    DecodedKey decoded;
+    const DecodeStep step = DecodePending(decoded);
+    if (step == DecodeStep::Key && decoded.key.ch == Char::Esc && ShiftWith(decoded)) {
+      throw TerminalQuit{};
+    }
+    if (step == DecodeStep::Idle && !WaitForInput(MsUntil(deadline), true)) return;
+  }
+}
+
 }  // namespace
 
 bool BackendReportsShiftEsc() {
@@ -140,7 +188,8 @@ void BackendClockShown(bool shown) {
 bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
   if (!TerminalStarted()) return false;
   HandleTerminalEvents();
-  const auto deadline = WaitDeadline(waitMs);
+  // A new size waiting to settle is drawn once it has: the wait ends then.
+  const auto deadline = std::min(WaitDeadline(waitMs), TerminalSizeDue());
   const auto noKey = [waitMs] {
     if (waitMs > 0) {
       NoteEmptyCheck();
@@ -149,35 +198,20 @@ bool BackendNextKey(BiosKey& key, bool& shift, int waitMs) {
     return false;
   };
   while (true) {
-    if (TerminalTooSmall()) {  // keys are held until the whole screen can be seen
-      WaitForInput(MsUntil(deadline), false);
-      if (TerminalTooSmall()) {
-        if (Clock::now() >= deadline) return noKey();
-        continue;
-      }
-      BackendPresent();  // the screen as it stands, before any held key acts on it
+    if (TerminalTooSmall()) {
+      DropKeysWhileTooSmall(deadline);
+      if (TerminalTooSmall()) return noKey();
+      BackendPresent();  // the screen as it stands, before a key acts on it
     }
-    if (!pending.empty()) {
-      DecodedKey decoded = DecodeKeyBytes(pending, false, TerminalIsUtf8(), rest);
-      if (decoded.status == DecodeStatus::NeedMore) {
-        if (WaitForRestOfSequence()) continue;
-        decoded = DecodeKeyBytes(pending, true, TerminalIsUtf8(), rest);
-      }
-      pending.erase(0, decoded.consumed);
-      rest = decoded.rest;
-      NoteAnswer(decoded);
-      if (decoded.status == DecodeStatus::Key) {
-        key = decoded.key;
-        shift = decoded.shift || ConsoleShiftHeld();
-        if (waitMs > 0) lastCheckEmpty = false;
-        return true;
-      }
-      continue;
+    DecodedKey decoded;
+    const DecodeStep step = DecodePending(decoded);
+    if (step == DecodeStep::Key) {
+      key = decoded.key;
+      shift = ShiftWith(decoded);
+      if (waitMs > 0) lastCheckEmpty = false;
+      return true;
     }
-    if (rest != SequenceRest::None) {  // a dropped sequence goes on, or the delay ends it
-      if (!WaitForRestOfSequence()) rest = SequenceRest::None;
-      continue;
-    }
+    if (step == DecodeStep::Again) continue;
     // The time is up, or a signal came (a resize shows at the next present).
     if (!WaitForInput(MsUntil(deadline), true)) return noKey();
   }

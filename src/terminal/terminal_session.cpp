@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -17,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -50,6 +53,18 @@ constexpr std::chrono::milliseconds kAnswerWait{1000};
 // Seconds a request to end may take before the program is ended at once.
 constexpr unsigned kQuitGraceSeconds = 3;
 
+// The most rows and columns curses is told the terminal has. Only the top-left 80 x 25
+// is used, and curses keeps several cells for each cell of the terminal (from 32,768
+// on its coordinates overflow): beyond these the cells keep the terminal's own colours.
+constexpr int kMostRows = 200;
+constexpr int kMostCols = 500;
+
+using Clock = std::chrono::steady_clock;
+// A new size is taken, and the screen drawn, once it has settled: when no other resize
+// has come for kSizeSettle, or in a storm that goes on, kSizeSettleAtMost after its first.
+constexpr std::chrono::milliseconds kSizeSettle{50};
+constexpr std::chrono::milliseconds kSizeSettleAtMost{500};
+
 // Each signal whose default is to end the process, other than a fault, is a request
 // to end: the program leaves its normal way, with the terminal put back. SIGALRM, the
 // timer of a request to end, is one too when none is pending; the real-time signals
@@ -75,6 +90,13 @@ struct Session {
 Session session;
 int starts = 0;
 int screenLosses = 0;
+
+struct SizeChange {
+  bool pending = false;  // resized, and the new size not taken yet
+  Clock::time_point first{};
+  Clock::time_point last{};
+};
+SizeChange sizeChange;
 
 // Read by the signal handlers.
 volatile std::sig_atomic_t quitSignal = 0;
@@ -297,13 +319,61 @@ void OpenWakePipe() {
   }
 }
 
-void TakeNewSize() {
+// The terminal's size as the kernel reports it, bounded to what curses is told.
+bool BoundedTerminalSize(int& rows, int& cols) {
   winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resize_term(size.ws_row, size.ws_col);
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return false;
   }
+  rows = std::min<int>(size.ws_row, kMostRows);
+  cols = std::min<int>(size.ws_col, kMostCols);
+  return true;
+}
+
+void TakeNewSize() {
+  sizeChange.pending = false;
+  int rows = 0, cols = 0;
+  if (BoundedTerminalSize(rows, cols)) resize_term(rows, cols);
   ++screenLosses;
 }
+
+// Curses reads the terminal's size itself when it starts, and in the first update after
+// the terminal was given back; it takes LINES and COLUMNS over the kernel's figures.
+// While this lives they hold the bounded size; then they are as they were, so that a
+// program started from here sees the user's own.
+class BoundedSizeForCurses {
+ public:
+  BoundedSizeForCurses() {
+    int rows = 0, cols = 0;
+    if (!BoundedTerminalSize(rows, cols)) return;
+    set_ = true;
+    Set("LINES", rows, lines_);
+    Set("COLUMNS", cols, columns_);
+  }
+  ~BoundedSizeForCurses() {
+    if (!set_) return;
+    Restore("LINES", lines_);
+    Restore("COLUMNS", columns_);
+  }
+  BoundedSizeForCurses(const BoundedSizeForCurses&) = delete;
+  BoundedSizeForCurses& operator=(const BoundedSizeForCurses&) = delete;
+
+ private:
+  static void Set(const char* name, int value, std::optional<std::string>& saved) {
+    if (const char* old = std::getenv(name)) saved = old;
+    setenv(name, std::to_string(value).c_str(), 1);
+  }
+  static void Restore(const char* name, const std::optional<std::string>& saved) {
+    if (saved) {
+      setenv(name, saved->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  bool set_ = false;
+  std::optional<std::string> lines_;
+  std::optional<std::string> columns_;
+};
 
 // The keyboard flags pushed once the terminal has answered and the program's screen is
 // on it (curses sends it with the first update after taking the terminal).
@@ -373,7 +443,10 @@ bool StartTerminal(std::string& problem) {
   }
   OpenWakePipe();
   InstallHandlers();  // before curses, which then leaves these signals to us
-  session.screen = newterm(nullptr, stdout, stdin);
+  {
+    const BoundedSizeForCurses bounded;
+    session.screen = newterm(nullptr, stdout, stdin);
+  }
   if (session.screen == nullptr) {
     RemoveHandlers();
     const char* term = std::getenv("TERM");
@@ -400,7 +473,7 @@ bool StartTerminal(std::string& problem) {
   intrflush(stdscr, FALSE);
   session.linuxConsole = DetectLinuxConsole();
   PrepareRestoreBytes();
-  doupdate();  // the program's screen on the terminal before any keyboard flags
+  UpdateTerminal();  // the program's screen on the terminal before any keyboard flags
   session.started = true;
   session.keyboardAnswered = false;
   session.otherKeysAnswered = false;
@@ -468,6 +541,24 @@ int TerminalWakeFd() {
   return wakePipe[0];
 }
 
+void UpdateTerminal() {
+  if (isendwin()) {
+    const BoundedSizeForCurses bounded;
+    doupdate();
+  } else {
+    doupdate();
+  }
+}
+
+Clock::time_point TerminalSizeDue() {
+  if (!sizeChange.pending) return Clock::time_point::max();
+  return std::min(sizeChange.last + kSizeSettle, sizeChange.first + kSizeSettleAtMost);
+}
+
+bool TerminalSizeSettling() {
+  return sizeChange.pending;
+}
+
 void HandleTerminalEvents() {
   if (wakePending != 0) {
     wakePending = 0;
@@ -477,6 +568,13 @@ void HandleTerminalEvents() {
   }
   if (resizePending != 0 && session.started && !session.suspended) {
     resizePending = 0;
+    const auto now = Clock::now();
+    if (!sizeChange.pending) sizeChange.first = now;
+    sizeChange.pending = true;
+    sizeChange.last = now;
+  }
+  if (sizeChange.pending && session.started && !session.suspended &&
+      Clock::now() >= TerminalSizeDue()) {
     TakeNewSize();
   }
   if (quitSignal != 0) throw TerminalQuit{quitSignal};

@@ -6,8 +6,9 @@
 #include <string>
 
 // Thrown out of a wait when a signal whose default is to end the process (SIGTERM,
-// SIGHUP, SIGINT, SIGQUIT, SIGUSR1, ...) or a lost terminal ends the program; the
-// program's entry catches it and leaves normally.
+// SIGHUP, SIGINT, SIGQUIT, SIGUSR1, ...) or a lost terminal ends the program, or the
+// user quits from the size notice (signal 0); the program's entry catches it and
+// leaves normally.
 struct TerminalQuit {
   int signal = 0;
 };
@@ -26,6 +27,14 @@ bool TerminalStarted();
 // sends the whole screen again after a loss.
 int TerminalStarts();
 int TerminalScreenLosses();
+// A resize is taken once the size has settled (a size that changes again before the
+// screen is drawn is never drawn): until then TerminalSizeSettling holds, and
+// TerminalSizeDue is the moment it will be taken (time_point::max() when none waits).
+bool TerminalSizeSettling();
+std::chrono::steady_clock::time_point TerminalSizeDue();
+// Sends what was drawn (doupdate), with curses kept to a bounded terminal size
+// however large the one the kernel reports.
+void UpdateTerminal();
 
 // The terminal in its normal mode for another program, and taken back afterwards
 // (the next present shows the whole screen again), with the mouse reports, focus
@@ -37,8 +46,8 @@ bool TerminalSuspended();
 int TerminalInputFd();
 // Becomes readable when a signal arrives; HandleTerminalEvents drains it.
 int TerminalWakeFd();
-// Acts on the signals that came in: a resize takes the new size; a request to
-// end throws TerminalQuit; a request to stop stops the program.
+// Acts on the signals that came in: a resize takes the new size once it has settled; a
+// request to end throws TerminalQuit; a request to stop stops the program.
 void HandleTerminalEvents();
 bool TerminalQuitPending();
 // The signal that asked the program to end; 0 when none did.

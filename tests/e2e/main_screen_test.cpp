@@ -1,5 +1,6 @@
 // The real program in tmux: the main screen and its key line, the menu bar, the end
-// with Ctrl+Q, a terminal that is too small for a while, and the monochrome display.
+// with Ctrl+Q, a terminal that is too small for a while or from the start, and the
+// monochrome display.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -139,25 +140,56 @@ TEST(MainScreen, MonochromeShowsTheLightedBarReversed) {
   EXPECT_EQ(session.WaitForExitCode(), 0);
 }
 
-TEST(MainScreen, SmallTerminalShowsNoticeAndHoldsKeys) {
+// The size notice at 60 x 20, its words wrapped to the width.
+bool ShowsSizeNotice(const Screen& s) {
+  return s.Row(1) == U"Terminal 60 x 20 is too small: 80 x 24 needed. Enlarge it," &&
+         s.Row(2) == U"or press Ctrl+Q to quit.";
+}
+
+TEST(MainScreen, SmallTerminalShowsNoticeAndDropsKeys) {
   TmuxSession session;
   ASSERT_TRUE(session.Started());
   Screen screen;
   ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
 
   session.Tmux({"resize-window", "-t", "z", "-x", "60", "-y", "20"});
-  const std::u32string notice = U"Terminal 60 x 20 is too small: Zentavo II needs 80 x 25";
-  ASSERT_TRUE(session.WaitFor([&](const Screen& s) { return s.Row(1) == notice; }, &screen))
-      << screen.Plain();
+  ASSERT_TRUE(session.WaitFor(ShowsSizeNotice, &screen)) << screen.Plain();
 
-  session.SendKeys("Down");  // held until the screen can be seen
+  session.SendKeys("Down");  // typed blind: dropped
+  session.SendKeys("Enter");
+  // The program has read them once it shows the notice of a size that came after them.
+  session.Tmux({"resize-window", "-t", "z", "-x", "70", "-y", "20"});
+  ASSERT_TRUE(session.WaitFor(
+      [](const Screen& s) { return s.Row(1).starts_with(U"Terminal 70 x 20 is too small"); },
+      &screen))
+      << screen.Plain();
   session.Tmux({"resize-window", "-t", "z", "-x", "80", "-y", "25"});
-  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return ShowsMainScreen(s) && BarItem(s) == 2; },
+  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  session.SendKeys("Up");
+  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return ShowsMainScreen(s) && BarItem(s) == 6; },
                               &screen))
       << screen.Plain();
 
   session.SendKeys("C-q");
   EXPECT_EQ(session.WaitForExitCode(), 0);
+}
+
+// Started at 60 x 20, the program shows the notice; what is typed there is dropped, and
+// Ctrl+Q ends it with exit code 0 and the terminal as it was.
+TEST(MainScreen, CtrlQEndsTheProgramFromTheSizeNotice) {
+  TmuxSession session(
+      {}, "stty -g > before; \"$0\"; echo $? > exitcode; stty -g > after; exec sleep 60", 60, 20);
+  ASSERT_TRUE(session.Started());
+  Screen screen;
+  ASSERT_TRUE(session.WaitFor(ShowsSizeNotice, &screen)) << screen.Plain();
+  session.SendKeys("Enter");
+  session.SendKeys("Down");
+  session.SendKeys("C-q");
+  EXPECT_EQ(session.WaitForExitCode(), 0);
+  EXPECT_EQ(session.WaitForFile("after"), session.WaitForFile("before"));
+  const auto state =
+      session.Tmux({"display-message", "-p", "-t", "z", "#{alternate_on} #{cursor_flag}"});
+  EXPECT_EQ(state.out, "0 1\n");
 }
 
 TEST(MainScreen, EscAloneStaysAndShiftEscEnds) {

@@ -268,8 +268,9 @@ inline pid_t ChildOf(pid_t parent) {
   return children.empty() ? -1 : children.front().pid;
 }
 
-// zentavo in a detached tmux session of 80 x 25, started in a fresh directory
-// with colour settings in place, ended with its server when the test ends.
+// zentavo in a detached tmux session of 80 x 25 (or the size given), started in a
+// fresh directory with colour settings in place, ended with its server when the test
+// ends.
 class TmuxSession {
  public:
   // The program runs inside `sh -c script` with its path as $0; the default
@@ -277,12 +278,24 @@ class TmuxSession {
   static constexpr const char* kPlainRun = "\"$0\"; echo $? > exitcode";
 
   explicit TmuxSession(const std::vector<std::string>& environment = {},
-                       const char* script = kPlainRun)
+                       const char* script = kPlainRun, int cols = 80, int rows = 25)
       : dir_("zentavo-e2e") {
     socket_ = (Dir() / "tmux.sock").string();
-    std::vector<std::string> args = {"tmux",        "-S", socket_, "-f", "/dev/null",
-                                     "new-session", "-d", "-s",    "z",  "-x",
-                                     "80",          "-y", "25",    "-c", Dir().string()};
+    std::vector<std::string> args = {"tmux",
+                                     "-S",
+                                     socket_,
+                                     "-f",
+                                     "/dev/null",
+                                     "new-session",
+                                     "-d",
+                                     "-s",
+                                     "z",
+                                     "-x",
+                                     std::to_string(cols),
+                                     "-y",
+                                     std::to_string(rows),
+                                     "-c",
+                                     Dir().string()};
     for (const std::string& variable : environment) {  // tmux keeps its own PATH
       args.push_back("-e");
       args.push_back(variable);
@@ -348,6 +361,23 @@ class TmuxSession {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return {};
+  }
+
+  // The terminal cursor: its 1-based position and whether it shows.
+  struct Cursor {
+    int row = 0, col = 0;
+    bool shown = false;
+  };
+  Cursor TerminalCursor() const {
+    std::istringstream in(
+        Tmux({"display-message", "-p", "-t", "z", "#{cursor_y} #{cursor_x} #{cursor_flag}"}).out);
+    Cursor cursor;
+    int shown = 0;
+    in >> cursor.row >> cursor.col >> shown;
+    ++cursor.row;
+    ++cursor.col;
+    cursor.shown = shown != 0;
+    return cursor;
   }
 
   // The process id of the program: the child of the pane's shell.

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/focus.h"
 #include "platform/heap.h"
 #include "screen/screen_fixture.h"
 #include "screen/windows.h"
@@ -382,6 +384,47 @@ TEST(WindowsTest, ThirtyWindowsFitAboveTheBase) {
     CloseWindow();
   EXPECT_TRUE(SameScreen(before, HeadlessScreen()));
   EXPECT_EQ(HeapBytesHeld(), 0u);
+}
+
+// The platform is told which rows the window in use covers: the top visible window,
+// whatever opened, closed, hid, showed or raised it.
+TEST(WindowsTest, ThePlatformKnowsTheWindowInUse) {
+  StartPatternScreen();
+  struct Step {
+    const char* what;
+    std::function<void()> action;
+    RowSpan expected;
+  };
+  const Step steps[] = {
+      {"the base window", [] {}, {1, 25}},
+      {"a window opened",
+       [] {
+         Open({5, 10, 8, 30, 2, 0}, 7);
+       },
+       {5, 12}},
+      {"a growing window",
+       [] {
+         Open({3, 20, 10, 40, 2, ModeExplode}, 8);
+       },
+       {3, 12}},
+      {"the top hidden", [] { HideWindow(); }, {5, 12}},
+      {"shown again", [] { ShowWindow(8); }, {3, 12}},
+      {"the one below raised", [] { RaiseWindow(7); }, {5, 12}},
+      {"the top closed", [] { CloseWindow(); }, {3, 12}},
+      {"the last closed", [] { CloseWindow(); }, {1, 25}},
+      {"a full-height window",
+       [] {
+         Open({1, 1, 25, 80, 3, ModeExplode}, 9);
+       },
+       {1, 25}},
+      {"started over", [] { InitWindows(kBaseAttr, false); }, {1, 25}},
+  };
+  for (const Step& step : steps) {
+    step.action();
+    EXPECT_EQ(std::make_pair(WindowInUse().top, WindowInUse().bottom),
+              std::make_pair(step.expected.top, step.expected.bottom))
+        << step.what;
+  }
 }
 
 TEST(WindowsTest, StartingOverDropsEveryWindowAndItsMemory) {
