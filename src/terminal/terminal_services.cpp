@@ -70,11 +70,21 @@ void TakeTerminalForeground() {
 // request to end the program allows.
 constexpr int kShellGraceMs = 500;
 
+// What runs in the terminal's foreground in a process group of its own (a job the
+// shell waits for) is hung up, as when the terminal closes, and continued should it be
+// stopped: a shell that ends does not always hang up its jobs (dash does not).
+void HangUpForeground() {
+  const pid_t foreground = tcgetpgrp(TerminalInputFd());
+  if (foreground <= 0 || foreground == getpgrp()) return;
+  kill(-foreground, SIGHUP);
+  kill(-foreground, SIGCONT);
+}
+
 // The program is asked to end while the shell runs: the request is passed on to
 // the shell. A shell that ignores it (an interactive shell ignores SIGTERM) is hung
 // up on, as when its terminal closes, and one that outlives that is killed, so that
 // it never runs on beside the shell the program was started from.
-void EndShell(pid_t shell) {
+void EndShellProcess(pid_t shell) {
   int exitCode = 0;
   for (const int sig : {TerminalQuitSignal(), SIGHUP}) {
     kill(shell, sig);
@@ -82,6 +92,12 @@ void EndShell(pid_t shell) {
   }
   kill(shell, SIGKILL);
   WaitForProgramFor(shell, kShellGraceMs, exitCode);
+}
+
+// The shell, then the job it left in the foreground.
+void EndShell(pid_t shell) {
+  EndShellProcess(shell);
+  HangUpForeground();
 }
 
 }  // namespace

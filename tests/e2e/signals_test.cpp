@@ -1,5 +1,5 @@
 // Signals on the real program in tmux: every signal that ends it, a request to end
-// while the F6 shell starts or runs, and a stop and continue;
+// while the F6 shell starts, runs or waits for a job, and a stop and continue;
 // afterwards the terminal modes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -204,7 +205,8 @@ std::string CommandName(pid_t pid) {
 
 // Where F6's shell is when the program is asked to end.
 enum class ShellMoment {
-  Starting,  // the program is still starting it: its process waits to run the shell
+  Starting,     // the program is still starting it: its process waits to run the shell
+  RunningAJob,  // it waits for a job in the terminal's foreground (dash does not hang it up)
 };
 
 struct SignalSent {
@@ -256,16 +258,52 @@ SignalSent SignalAsTheShellStarts(const TmuxSession& session, pid_t pid, int sig
   return {{child}, !held};
 }
 
+// F6, a job typed into the shell, and the signal while the shell waits for the job.
+SignalSent SignalWhileAJobRuns(const TmuxSession& session, pid_t pid, int signal) {
+  session.SendKeys("F6");
+  Screen screen;
+  if (!session.WaitFor(
+          [](const Screen& s) { return Shows(s, "Type EXIT to return to Zentavo II"); }, &screen)) {
+    ADD_FAILURE() << screen.Plain();
+    return {};
+  }
+  // The shell set for the test (dash; bash would hang up its job itself).
+  const std::filesystem::path setShell = std::filesystem::canonical("/bin/sh");
+  pid_t shell = -1;
+  if (!Eventually([&] {
+        shell = ChildOf(pid);
+        std::error_code gone;
+        return shell > 0 && std::filesystem::read_symlink("/proc/" + std::to_string(shell) + "/exe",
+                                                          gone) == setShell;
+      })) {
+    ADD_FAILURE() << "the shell is not " << setShell;
+    return {};
+  }
+  session.SendKeys("sleep 300", true);
+  session.SendKeys("Enter");
+  pid_t job = -1;
+  if (!Eventually([&] {
+        job = ChildOf(shell);
+        return job > 0 && CommandName(job) == "sleep";
+      })) {
+    ADD_FAILURE() << "no job in the shell";
+    return {};
+  }
+  kill(pid, signal);
+  return {{shell, job}};
+}
+
 // A request to end while F6's shell is in use ends the shell and what runs in the
 // terminal's foreground, and leaves the terminal as it was. A start of the shell that
 // went too fast to be held is tried again.
 TEST(Signals, EndingAroundTheShellLeavesNothingRunning) {
   constexpr int kAttempts = 50;
-  for (const ShellMoment moment : {ShellMoment::Starting}) {
+  for (const ShellMoment moment : {ShellMoment::Starting, ShellMoment::RunningAJob}) {
     for (const int signal : {SIGTERM, SIGHUP}) {
       const auto which = ::testing::Message()
                          << "signal " << signal
-                         << (moment == ShellMoment::Starting ? " as the shell starts" : "");
+                         << (moment == ShellMoment::Starting ? " as the shell starts"
+                                                             : " while a job of the shell runs");
       bool missed = true;
       for (int attempt = 1; missed && attempt <= kAttempts; ++attempt) {
         TmuxSession session({"SHELL=/bin/sh"}, kModesRun);
@@ -275,7 +313,9 @@ TEST(Signals, EndingAroundTheShellLeavesNothingRunning) {
         const pid_t pid = session.ProgramPid();
         ASSERT_GT(pid, 0);
         ASSERT_EQ(ChildOf(pid), -1) << which;  // the program's first child is the shell
-        const SignalSent sent = SignalAsTheShellStarts(session, pid, signal);
+        const SignalSent sent = moment == ShellMoment::Starting
+                                    ? SignalAsTheShellStarts(session, pid, signal)
+                                    : SignalWhileAJobRuns(session, pid, signal);
         ASSERT_FALSE(sent.started.empty()) << which;
         missed = sent.momentMissed;
         EXPECT_EQ(session.WaitForExitCode(), 128 + signal) << which;
