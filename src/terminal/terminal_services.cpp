@@ -70,12 +70,13 @@ void TakeTerminalForeground() {
 // request to end the program allows.
 constexpr int kShellGraceMs = 500;
 
-// What runs in the terminal's foreground in a process group of its own (a job the
-// shell waits for) is hung up, as when the terminal closes, and continued should it be
-// stopped: a shell that ends does not always hang up its jobs (dash does not).
-void HangUpForeground() {
+// What the shell put into the terminal's foreground, a process group other than the
+// one there before it started (a job the shell waits for), is hung up, as when the
+// terminal closes, and continued should it be stopped: a shell that ends does not
+// always hang up its jobs (dash does not).
+void HangUpForeground(pid_t before) {
   const pid_t foreground = tcgetpgrp(TerminalInputFd());
-  if (foreground <= 0 || foreground == getpgrp()) return;
+  if (foreground <= 0 || foreground == getpgrp() || foreground == before) return;
   kill(-foreground, SIGHUP);
   kill(-foreground, SIGCONT);
 }
@@ -94,10 +95,11 @@ void EndShellProcess(pid_t shell) {
   WaitForProgramFor(shell, kShellGraceMs, exitCode);
 }
 
-// The shell, then the job it left in the foreground.
-void EndShell(pid_t shell) {
+// The shell, then the job it left in the foreground; foreground is the terminal's
+// foreground process group from before the shell started.
+void EndShell(pid_t shell, pid_t foreground) {
   EndShellProcess(shell);
-  HangUpForeground();
+  HangUpForeground(foreground);
 }
 
 }  // namespace
@@ -138,8 +140,9 @@ void BackendRunShell() {
   if (!TerminalStarted()) return;
   SuspendTerminal();
   EchoScreenText();
+  const pid_t foreground = tcgetpgrp(TerminalInputFd());
   const pid_t pid = StartProgram({ChooseShell()});
-  if (pid > 0 && WaitForProgram(pid) < 0 && TerminalQuitPending()) EndShell(pid);
+  if (pid > 0 && WaitForProgram(pid) < 0 && TerminalQuitPending()) EndShell(pid, foreground);
   TakeTerminalForeground();
   // Ending now: the terminal stays as the shell left it until it is put back as
   // it was found.
