@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -180,13 +181,29 @@ pid_t StartProgram(const std::vector<std::string>& args, int inFd, int outFd, in
   return failed == 0 ? pid : -1;
 }
 
+// The child's end and a request to end the program are both waited for in one poll:
+// the child's pidfd becomes readable when it ends, and a signal that came at any time
+// since the wake pipe was drained has left a byte in it. Without a pidfd (too many
+// descriptors open) the child is looked at every few milliseconds.
 int WaitForProgram(pid_t pid) {
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-    if (TerminalQuitPending()) return -1;
+  // By its system call: this C library's header for it is not ready for C++.
+  const auto pidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  int exitCode = -1;
+  while (true) {
+    ClearTerminalWake();
+    if (TerminalQuitPending()) break;
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) {
+      exitCode = ExitCodeOf(status);
+      break;
+    }
+    if (done < 0 && errno != EINTR) break;
+    std::array<pollfd, 2> fds = {pollfd{TerminalWakeFd(), POLLIN, 0}, pollfd{pidFd, POLLIN, 0}};
+    poll(fds.data(), fds.size(), pidFd >= 0 ? -1 : static_cast<int>(kWaitStep.count()));
   }
-  return ExitCodeOf(status);
+  if (pidFd >= 0) close(pidFd);
+  return exitCode;
 }
 
 bool WaitForProgramFor(pid_t pid, int timeoutMs, int& exitCode) {

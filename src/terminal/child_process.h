@@ -19,7 +19,8 @@
 pid_t StartProgram(const std::vector<std::string>& args, int inFd = -1, int outFd = -1,
                    int errFd = -1, bool ownSession = false);
 // Waits for the child to end: its exit code, 128 + the signal that killed it, or
-// -1 when the wait was given up because the program is asked to end.
+// -1 when the wait was given up because the program is asked to end (also when the
+// request came before the wait began).
 int WaitForProgram(pid_t pid);
 // Waits at most timeoutMs for the child to end. True when it ended (and is
 // reaped), with exitCode as WaitForProgram gives it; false when it still runs.

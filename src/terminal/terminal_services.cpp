@@ -70,11 +70,22 @@ void TakeTerminalForeground() {
 // request to end the program allows.
 constexpr int kShellGraceMs = 500;
 
+// What the shell put into the terminal's foreground, a process group other than the
+// one there before it started (a job the shell waits for), is hung up, as when the
+// terminal closes, and continued should it be stopped: a shell that ends does not
+// always hang up its jobs (dash does not).
+void HangUpForeground(pid_t before) {
+  const pid_t foreground = tcgetpgrp(TerminalInputFd());
+  if (foreground <= 0 || foreground == getpgrp() || foreground == before) return;
+  kill(-foreground, SIGHUP);
+  kill(-foreground, SIGCONT);
+}
+
 // The program is asked to end while the shell runs: the request is passed on to
 // the shell. A shell that ignores it (an interactive shell ignores SIGTERM) is hung
 // up on, as when its terminal closes, and one that outlives that is killed, so that
 // it never runs on beside the shell the program was started from.
-void EndShell(pid_t shell) {
+void EndShellProcess(pid_t shell) {
   int exitCode = 0;
   for (const int sig : {TerminalQuitSignal(), SIGHUP}) {
     kill(shell, sig);
@@ -82,6 +93,13 @@ void EndShell(pid_t shell) {
   }
   kill(shell, SIGKILL);
   WaitForProgramFor(shell, kShellGraceMs, exitCode);
+}
+
+// The shell, then the job it left in the foreground; foreground is the terminal's
+// foreground process group from before the shell started.
+void EndShell(pid_t shell, pid_t foreground) {
+  EndShellProcess(shell);
+  HangUpForeground(foreground);
 }
 
 }  // namespace
@@ -122,8 +140,9 @@ void BackendRunShell() {
   if (!TerminalStarted()) return;
   SuspendTerminal();
   EchoScreenText();
+  const pid_t foreground = tcgetpgrp(TerminalInputFd());
   const pid_t pid = StartProgram({ChooseShell()});
-  if (pid > 0 && WaitForProgram(pid) < 0 && TerminalQuitPending()) EndShell(pid);
+  if (pid > 0 && WaitForProgram(pid) < 0 && TerminalQuitPending()) EndShell(pid, foreground);
   TakeTerminalForeground();
   // Ending now: the terminal stays as the shell left it until it is put back as
   // it was found.

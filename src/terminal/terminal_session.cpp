@@ -559,13 +559,16 @@ bool TerminalSizeSettling() {
   return sizeChange.pending;
 }
 
-void HandleTerminalEvents() {
-  if (wakePending != 0) {
-    wakePending = 0;
-    std::array<char, 64> drain{};
-    while (wakePipe[0] >= 0 && read(wakePipe[0], drain.data(), drain.size()) > 0) {
-    }
+void ClearTerminalWake() {
+  if (wakePending == 0) return;
+  wakePending = 0;
+  std::array<char, 64> drain{};
+  while (wakePipe[0] >= 0 && read(wakePipe[0], drain.data(), drain.size()) > 0) {
   }
+}
+
+void HandleTerminalEvents() {
+  ClearTerminalWake();
   if (resizePending != 0 && session.started && !session.suspended) {
     resizePending = 0;
     const auto now = Clock::now();

@@ -46,6 +46,10 @@ bool TerminalSuspended();
 int TerminalInputFd();
 // Becomes readable when a signal arrives; HandleTerminalEvents drains it.
 int TerminalWakeFd();
+// Drains the wake pipe; what the signals asked for waits for HandleTerminalEvents.
+// A wait that polls the pipe drains it and then looks at TerminalQuitPending, so that
+// a request to end that came before the wait is seen and one that comes after wakes it.
+void ClearTerminalWake();
 // Acts on the signals that came in: a resize takes the new size once it has settled; a
 // request to end throws TerminalQuit; a request to stop stops the program.
 void HandleTerminalEvents();

@@ -296,10 +296,11 @@ class TmuxSession {
                                      std::to_string(rows),
                                      "-c",
                                      Dir().string()};
-    for (const std::string& variable : environment) {  // tmux keeps its own PATH
-      args.push_back("-e");
-      args.push_back(variable);
-    }
+    // The variables are set by the pane's own command: tmux gives each pane its own
+    // PATH and sets SHELL to its default shell (the user's login shell), whatever
+    // new-session's -e says.
+    args.emplace_back("env");
+    args.insert(args.end(), environment.begin(), environment.end());
     for (const char* part : {"sh", "-c", script, ZENTAVO_BINARY}) {
       args.emplace_back(part);
     }
