@@ -47,16 +47,25 @@ inline constexpr std::array<ExtendedKeyName, 22> kExtendedKeyNames = {{
     {"Ins", Scan::Insert},  {"Del", Scan::Delete},
 }};
 
-// Appends a key script. Plain characters are typed as they stand (UTF-8, taken as
-// code page 437); braces name keys and actions:
-//   {Enter} {Esc} {Tab} {Bksp} {CtrlBksp} {Ctrl+X} {F1}..{F12} {Up} {Down} {Left}
-//   {Right} {PgUp} {PgDn} {Home} {End} {Ins} {Del} {ShiftEsc}
-//   {Scan 48}    an extended key by its scan code (here one that equals "0")
-//   {Key*3}      the key three times
-//   {Wait 500}   500 ms pass with no key
-//   {Snap}       the screen is recorded when the program next looks for a key
+// Appends a key script (fuzz_seed reads the keys of the fuzz input by the same names).
+// Plain characters are typed as they stand (UTF-8, taken as code page 437; a "}"
+// outside braces too); braces name keys and actions:
+//   {Enter} {Esc} {Tab} {Bksp} {CtrlBksp} {Space}
+//   {ShiftEsc}   Esc with Shift held (the program's end in the main menu)
+//   {F1}..{F12} {Home} {Up} {PgUp} {Left} {Right} {End} {Down} {PgDn} {Ins} {Del}
+//                the extended keys of kExtendedKeyNames
+//   {Ctrl+Q}     a control character: Ctrl and a capital letter A to Z
+//   {Scan 48}    an extended key by its scan code, 0 to 255 (this one has the code of
+//                "0" and is not "0": what compares codes alone cannot tell them apart)
+//   {Down*3}     any of the keys above three times ({Ctrl+Q*2}, {Scan 48*2});
+//                {Ahead} before it marks the first alone
+//   {Wait 500}   500 ms of counted time pass with no key: the program's timed waits
+//                use it up, each taking at most what it waits for
+//   {Snap}       the screen is recorded when the program next waits for a key
+//   {Ahead}      the next key is typed ahead: a check that does not wait finds it, so
+//                a keyboard flush drops it (without, a key comes only to a wait)
 //   {{           a literal "{"
-// Throws std::invalid_argument on an unknown name.
+// Throws std::invalid_argument on an unknown name, a bad number or an unclosed "{".
 void HeadlessQueueKeys(std::string_view script);
 bool HeadlessScriptDone();  // every key and wait of the script has been used
 // A key or a wait appended to the script directly, without script notation.
