@@ -6,6 +6,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "input/amount_text.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -40,14 +42,8 @@ Json JsonValue(const AnswerValue& value) {
 
 // Fixed point with the amount's decimals, rounded as the forms round their amounts (the
 // exact binary value to the nearest decimal), never "-0".
-std::string AmountText(const Amount& a) {
-  std::array<char, 400> buffer{};  // the largest double has 309 whole digits
-  const int decimals = std::clamp(a.Decimals, 0, 24);
-  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), a.Value,
-                                     std::chars_format::fixed, decimals);
-  std::string text(buffer.data(), written.ptr);
-  if (text.front() == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
-  return text;
+void AppendAmount(std::string& out, const Amount& a) {
+  AppendFixedPoint(out, a.Value, static_cast<std::uint8_t>(std::clamp(a.Decimals, 0, 24)));
 }
 
 // A value as the text of one delimited field, before quoting, after out.
@@ -56,7 +52,7 @@ void AppendFieldText(std::string& out, const AnswerValue& value) {
     std::string& out;
     void operator()(std::monostate) const {}
     void operator()(const Amount& a) const {
-      if (std::isfinite(a.Value)) out += AmountText(a);
+      if (std::isfinite(a.Value)) AppendAmount(out, a);
     }
     void operator()(std::int64_t whole) const { out += std::to_string(whole); }
     void operator()(const std::string& text) const { out += text; }
@@ -144,7 +140,8 @@ std::string_view FormatNames() {
 
 double RoundedAmount(double value, int decimals) {
   if (!std::isfinite(value)) return value;
-  const std::string text = AmountText({value, decimals});
+  std::string text;
+  AppendAmount(text, {value, decimals});
   double rounded = 0;
   std::from_chars(text.data(), text.data() + text.size(), rounded);
   return rounded;

@@ -5,31 +5,75 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
 
 constexpr std::uint8_t kMaxDecimals = 24;
 
+// 10^d for the decimals that AppendFixedPoint works out in whole numbers of 64 bits.
+constexpr std::array<std::uint64_t, 4> kPowersOfTen = {1, 10, 100, 1000};
+
+// Magnitude x 10^decimals rounded to a whole number, halves to even, exactly: below 2^53
+// the magnitude is a whole number of 2^-shift, mantissa x 2^-shift with mantissa below
+// 2^53, so the product mantissa x 10^decimals stays below 2^63 and the rounding is that
+// of its division by 2^shift. Nothing for a magnitude or decimals outside that.
+std::optional<std::uint64_t> ScaledExactly(double magnitude, std::uint8_t decimals) {
+  if (decimals >= kPowersOfTen.size() || !(magnitude < 0x1p53)) return std::nullopt;
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1), or 0
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int shift = 53 - exponent;
+  const std::uint64_t product = mantissa * kPowersOfTen[decimals];
+  if (shift == 0) return product;
+  if (shift >= 64) return 0;  // the product is below half of 2^shift
+  const std::uint64_t whole = product >> shift;
+  const std::uint64_t rest = product & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  return whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
+}
+
 // The fixed-point text, padded to Width and not cut, so that the commas can still be
 // placed from its end.
 std::string FixedText(double value, std::uint8_t width, std::uint8_t decimals) {
-  decimals = std::min(decimals, kMaxDecimals);
-  // The largest double has 309 whole digits.
-  std::array<char, 400> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, decimals);
-  std::string text(buffer.data(), result.ptr);
-  if (!text.empty() && text.front() == '-' &&
-      text.find_first_of("123456789") == std::string::npos) {
-    text.erase(0, 1);  // -0.00 shows as 0.00
-  }
+  std::string text;
+  AppendFixedPoint(text, value, decimals);
   if (text.size() < width) text.insert(0, width - text.size(), ' ');
   return text;
 }
 
 }  // namespace
+
+void AppendFixedPoint(std::string& Out, double Value, std::uint8_t Decimals) {
+  Decimals = std::min(Decimals, kMaxDecimals);
+  const std::size_t start = Out.size();
+  if (const std::optional<std::uint64_t> scaled = ScaledExactly(std::fabs(Value), Decimals)) {
+    // Its digits, at least one before the point, and the point before the last Decimals.
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), *scaled);
+    const std::string_view text(digits.data(),
+                                static_cast<std::size_t>(written.ptr - digits.data()));
+    if (*scaled != 0 && std::signbit(Value)) Out += '-';
+    if (text.size() <= Decimals) Out.append(Decimals + 1 - text.size(), '0');
+    Out += text;
+    if (Decimals > 0) Out.insert(Out.size() - Decimals, 1, '.');
+    return;
+  }
+  // The largest double has 309 whole digits.
+  std::array<char, 400> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), Value,
+                                    std::chars_format::fixed, Decimals);
+  Out.append(buffer.data(), result.ptr);
+  const std::string_view text = std::string_view(Out).substr(start);
+  if (!text.empty() && text.front() == '-' &&
+      text.find_first_of("123456789") == std::string_view::npos) {
+    Out.erase(start, 1);  // -0.00 shows as 0.00
+  }
+}
 
 TextLine FixedPointText(double Value, std::uint8_t Width, std::uint8_t Decimals) {
   return CutToLine(FixedText(Value, Width, Decimals));

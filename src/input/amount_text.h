@@ -3,9 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "input/text_line.h"
+
+// Value in fixed point with Decimals decimals (at most 24) after Out, without blanks:
+// the exact binary value rounded to the nearest decimal, halves to even; a value that
+// shows as zero carries no minus sign.
+void AppendFixedPoint(std::string& Out, double Value, std::uint8_t Decimals);
 
 // Value in fixed point with Decimals decimals (at most 24), right-aligned with blanks
 // in Width characters and never cut; a value that shows as zero carries no minus sign.
