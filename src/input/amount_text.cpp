@@ -114,6 +114,10 @@ TextLine InsertCommas(std::string_view Text) {
   return CutToLine(std::move(text));
 }
 
+std::size_t ThousandsCommaCount(std::size_t Digits) {
+  return Digits > 3 ? (Digits - 1) / 3 : 0;
+}
+
 TextLine RemoveCommas(std::string_view Text) {
   std::string text(Text);
   std::erase(text, ',');

@@ -29,6 +29,16 @@ bool IsAccepted(const NumberFieldRules& rules, std::uint8_t key) {
          (key == '-' && rules.allowMinus);
 }
 
+// How a field takes Key when its text is shownLength characters long (commas counted)
+// and holds a "." or a "-" or not: the rules' checks in their order.
+CharacterTaken KeyTaken(const NumberFieldRules& rules, std::size_t shownLength, bool holdsPoint,
+                        bool holdsMinus, std::uint8_t key) {
+  if (!IsAccepted(rules, key)) return CharacterTaken::NotAccepted;
+  if (static_cast<int>(shownLength) >= rules.typeLimit) return CharacterTaken::Full;
+  if ((key == '.' && holdsPoint) || (key == '-' && holdsMinus)) return CharacterTaken::Repeated;
+  return CharacterTaken::Typed;
+}
+
 void Refuse(const NumberField& field) {
   if (field.rules.beepOnRefusal) WarningBeep();
 }
@@ -97,9 +107,9 @@ Number ReadNumber(std::string_view text) {
 }  // namespace
 
 CharacterTaken TypeFieldCharacter(const NumberFieldRules& Rules, TextLine& Text, std::uint8_t Key) {
-  if (!IsAccepted(Rules, Key)) return CharacterTaken::NotAccepted;
-  if (static_cast<int>(Text.size()) >= Rules.typeLimit) return CharacterTaken::Full;
-  if ((Key == '.' || Key == '-') && Holds(Text, Key)) return CharacterTaken::Repeated;
+  const CharacterTaken taken =
+      KeyTaken(Rules, Text.size(), Holds(Text, '.'), Holds(Text, '-'), Key);
+  if (taken != CharacterTaken::Typed) return taken;
   std::string text = RemoveCommas(Text) + static_cast<char>(Key);
   if (Rules.commas) text = InsertCommas(text);
   StripSpaces(text);
@@ -131,16 +141,27 @@ TextLine ClosedFieldText(const NumberFieldRules& Rules, const TextLine& Text) {
 TypedNumber ReadTypedNumber(const NumberFieldRules& Rules, bool IsReal, std::string_view Typed) {
   const NumberFieldRules rules = HeldRules(Rules);
   TypedNumber result;
-  TextLine text;  // a fresh field: the first character replaces what it held
+  // A fresh field's text after each key is the keys typed so far, with the commas placed
+  // anew and a minus sign moved to the front when the field shows commas. So each key is
+  // checked against that text's length and marks, and the text is formed once at the end.
+  bool point = false;
+  bool minus = false;
+  std::size_t wholeDigits = 0;  // before the point
+  std::size_t shownLength = 0;
   for (std::size_t i = 0; i < Typed.size(); ++i) {
-    const CharacterTaken taken =
-        TypeFieldCharacter(rules, text, static_cast<std::uint8_t>(Typed[i]));
+    const auto key = static_cast<std::uint8_t>(Typed[i]);
+    const CharacterTaken taken = KeyTaken(rules, shownLength, point, minus, key);
     if (taken != CharacterTaken::Typed) {
       result.Taken = taken;
       result.RefusedAt = i;
       return result;
     }
+    point = point || key == '.';
+    minus = minus || key == '-';
+    if (key >= '0' && key <= '9' && !point) ++wholeDigits;
+    shownLength = i + 1 + (rules.commas ? ThousandsCommaCount(wholeDigits) : 0);
   }
+  TextLine text = rules.commas ? InsertCommas(Typed) : TextLine(Typed);
   Normalize(text);
   result.Text = FieldCellsText(rules, ClosedFieldText(rules, text));
   if (IsReal) {

@@ -147,6 +147,14 @@ TEST(AmountTextTest, InsertCommas) {
   }
 }
 
+TEST(AmountTextTest, ThousandsCommaCountIsWhatInsertCommasPlaces) {
+  for (std::size_t digits = 0; digits <= 20; ++digits) {
+    const std::string whole(digits, '9');
+    EXPECT_EQ(InsertCommas(whole + ".5").size() - digits - 2, ThousandsCommaCount(digits))
+        << digits;
+  }
+}
+
 TEST(AmountTextTest, RemoveCommasStripSpacesUpperCase) {
   EXPECT_EQ(RemoveCommas("1,234,567.89"), "1234567.89");
   EXPECT_EQ(RemoveCommas("no commas"), "no commas");
