@@ -20,10 +20,6 @@ const CommandOption* FindShortOption(std::span<const CommandOption> known, char 
   return nullptr;
 }
 
-std::string Dashed(std::string_view name) {
-  return "--" + std::string(name);
-}
-
 // The refused character as the message names it.
 std::string RefusedCharacter(std::string_view typed, std::size_t at) {
   const auto c = static_cast<unsigned char>(typed[at]);
@@ -123,8 +119,18 @@ std::string NameList(std::span<const std::string_view> names, std::string_view l
 
 bool OneTermOption(Answer& answer, const GivenArgs& given) {
   if (!HasOption(given, "months") || !HasOption(given, "years")) return true;
-  RefuseUse(answer, "give --months or --years, not both");
+  RefuseBothTerms(answer);
   return false;
+}
+
+void RefuseBothTerms(Answer& answer) {
+  RefuseUse(answer, "give --months or --years, not both");
+}
+
+std::string Dashed(std::string_view name) {
+  std::string dashed = "--";
+  dashed += name;
+  return dashed;
 }
 
 bool OneOfFourMissing(Answer& answer, std::string_view fourNames,

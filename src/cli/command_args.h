@@ -46,6 +46,11 @@ std::string NameList(std::span<const std::string_view> names, std::string_view l
 
 // False, with the use refused, when both --months and --years are given.
 bool OneTermOption(Answer& answer, const GivenArgs& given);
+// That refusal.
+void RefuseBothTerms(Answer& answer);
+
+// The option's name with its two dashes before it.
+std::string Dashed(std::string_view name);
 
 // True when exactly one of the four values of a form is missing, the one solved;
 // otherwise the use is refused, naming the four (fourNames) and what is missing.

@@ -1,9 +1,12 @@
 // zentavo loan: the loan form's four values, three given and the fourth solved, and
 // its schedule as the report writes it.
 #include <array>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/commands.h"
@@ -58,26 +61,55 @@ std::string_view KeyOf(int line) {
   return {};
 }
 
-// The option that gives a value line, without its dashes.
-std::string_view LineOption(const GivenArgs& given, int line) {
-  if (line == kPresentValueLine) return "present-value";
-  if (line == kRateLine) return "rate";
-  if (line == kTermLine) return TermOption(given);
-  return "payment";
+// The loan's options as given, each looked up once.
+struct LoanGiven {
+  std::string_view termOption;                           // "months" or "years"
+  bool bothTerms = false;                                // --months and --years
+  std::array<std::optional<std::string_view>, 6> lines;  // the values of lines 1, 2, 4 and 5
+  std::optional<std::string_view> start;
+  std::optional<std::string_view> lender;
+  std::optional<std::string_view> borrower;
+  std::optional<std::string_view> purpose;
+  bool schedule = false;
+  bool totals = false;
+  bool dos = false;
+};
+
+LoanGiven LookUpOptions(const GivenArgs& args) {
+  LoanGiven given;
+  const bool years = HasOption(args, "years");
+  given.termOption = years ? "years" : "months";
+  given.bothTerms = years && HasOption(args, "months");
+  given.lines[kPresentValueLine] = OptionValue(args, "present-value");
+  given.lines[kRateLine] = OptionValue(args, "rate");
+  given.lines[kTermLine] = OptionValue(args, given.termOption);
+  given.lines[kPaymentLine] = OptionValue(args, "payment");
+  given.start = OptionValue(args, "start");
+  given.lender = OptionValue(args, "lender");
+  given.borrower = OptionValue(args, "borrower");
+  given.purpose = OptionValue(args, "purpose");
+  given.schedule = HasOption(args, "schedule");
+  given.totals = HasOption(args, "totals");
+  given.dos = HasOption(args, "dos");
+  return given;
 }
 
-std::string Dashed(std::string_view name) {
-  return "--" + std::string(name);
+// The option that gives a value line, without its dashes.
+std::string_view LineOption(const LoanGiven& given, int line) {
+  if (line == kPresentValueLine) return "present-value";
+  if (line == kRateLine) return "rate";
+  if (line == kTermLine) return given.termOption;
+  return "payment";
 }
 
 // The texts of lines 1 to 9 (index 0 unused).
 using LineTexts = std::array<TextLine, 10>;
 
 // The typed value of a number line into the loan, its text as the line then shows it.
-bool ReadLine(Answer& answer, const GivenArgs& given, int line, LoanTerms& terms,
+bool ReadLine(Answer& answer, const LoanGiven& given, int line, LoanTerms& terms,
               LineTexts& texts) {
   const std::string_view option = LineOption(given, line);
-  const std::string_view typed = *OptionValue(given, option);
+  const std::string_view typed = *given.lines[static_cast<std::size_t>(line)];
   const bool isReal = line != kTermLine;
   TypedNumber read;
   if (!ReadFieldValue(answer, Dashed(option), typed, LoanLineRules(line), isReal, read)) {
@@ -96,17 +128,34 @@ bool ReadLine(Answer& answer, const GivenArgs& given, int line, LoanTerms& terms
   return true;
 }
 
+// Value in decimal digits after out, zero-padded to width as printf's %0*d pads it (a
+// minus sign counted in the width).
+void AppendZeroPadded(std::string& out, std::int32_t value, std::size_t width) {
+  std::array<char, 12> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  std::string_view text(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
+  if (value < 0) {
+    out += '-';
+    text.remove_prefix(1);
+    width = width > 0 ? width - 1 : 0;
+  }
+  if (text.size() < width) out.append(width - text.size(), '0');
+  out += text;
+}
+
+// "YYYY-MM".
 std::string MonthText(MonthYear month) {
-  std::array<char, 16> text{};
-  std::snprintf(text.data(), text.size(), "%04d-%02d", static_cast<int>(month.year),
-                static_cast<int>(month.month));
-  return text.data();
+  std::string text;
+  AppendZeroPadded(text, month.year, 4);
+  text += '-';
+  AppendZeroPadded(text, month.month, 2);
+  return text;
 }
 
 // --start M/YYYY on lines 6 and 7, the month corrected as line 6 corrects it; without
 // it the month after today, as the program starts.
-bool ReadStart(Answer& answer, const GivenArgs& given, MonthYear& first, LineTexts& texts) {
-  const auto start = OptionValue(given, "start");
+bool ReadStart(Answer& answer, const LoanGiven& given, MonthYear& first, LineTexts& texts) {
+  const std::optional<std::string_view>& start = given.start;
   if (!start) {
     const DosDate today = GetDate();
     first = MonthsAfter(today.month, today.year, 1);
@@ -137,8 +186,8 @@ bool ReadStart(Answer& answer, const GivenArgs& given, MonthYear& first, LineTex
 }
 
 // A name as its field in the names dialog takes it; "" leaves it empty.
-bool ReadName(Answer& answer, const GivenArgs& given, std::string_view option, TextLine& name) {
-  const auto value = OptionValue(given, option);
+bool ReadName(Answer& answer, const std::optional<std::string_view>& value, std::string_view option,
+              TextLine& name) {
   if (!value) return true;
   const std::string what = Dashed(option) + " " + QuotedValue(*value) + ": ";
   for (std::size_t i = 0; i < value->size(); ++i) {
@@ -222,19 +271,22 @@ void WarnOfLongTerm(Answer& answer, const LoanTerms& terms, const TextLine& show
 const std::span<const CommandOption> kLoanOptions = kOptions;
 
 void CalculateLoan(const CalculationCall& call, Answer& answer) {
-  const GivenArgs& given = call.Given;
-  const bool schedule = HasOption(given, "schedule");
+  const LoanGiven given = LookUpOptions(call.Given);
+  const bool schedule = given.schedule;
   answer.Record =
       schedule ? RecordOf("loan", {"present_value", "annual_rate_percent", "term_months",
                                    "term_unit", "payment", "start", "total_interest", "solved",
                                    "lender", "borrower", "purpose"})
                : RecordOf("loan", {"present_value", "annual_rate_percent", "term_months",
                                    "term_unit", "payment", "start", "total_interest", "solved"});
-  if (!OneTermOption(answer, given)) return;
+  if (given.bothTerms) {
+    RefuseBothTerms(answer);
+    return;
+  }
   std::vector<std::string_view> missing;
   int unknownLine = 0;
   for (const LoanValue& value : kLoanValues) {
-    if (!HasOption(given, LineOption(given, value.line))) {
+    if (!given.lines[static_cast<std::size_t>(value.line)]) {
       missing.push_back(value.missing);
       unknownLine = value.line;
     }
@@ -243,24 +295,31 @@ void CalculateLoan(const CalculationCall& call, Answer& answer) {
                         missing)) {
     return;
   }
-  for (std::string_view option : {"lender", "borrower", "purpose", "dos", "totals"}) {
-    if (!schedule && HasOption(given, option)) {
+  const std::array<std::pair<std::string_view, bool>, 5> scheduleOptions = {{
+      {"lender", given.lender.has_value()},
+      {"borrower", given.borrower.has_value()},
+      {"purpose", given.purpose.has_value()},
+      {"dos", given.dos},
+      {"totals", given.totals},
+  }};
+  for (const auto& [option, isGiven] : scheduleOptions) {
+    if (!schedule && isGiven) {
       RefuseUse(answer, "'" + Dashed(option) + "' goes with '--schedule'");
       return;
     }
   }
   const bool delimited = call.Format == OutputFormat::Csv || call.Format == OutputFormat::Tsv;
-  if (HasOption(given, "totals") && !delimited) {
+  if (given.totals && !delimited) {
     RefuseUse(answer, "'--totals' goes with --format csv or tsv");
     return;
   }
-  if (HasOption(given, "dos") && call.Format != OutputFormat::Text) {
+  if (given.dos && call.Format != OutputFormat::Text) {
     RefuseUse(answer, "'--dos' goes with --format text");
     return;
   }
 
   LoanTerms terms;
-  terms.TermInMonths = !HasOption(given, "years");
+  terms.TermInMonths = given.termOption == "months";
   SetValue(answer, "term_unit", std::string(terms.TermInMonths ? "months" : "years"));
   LineTexts texts;
   for (const LoanValue& value : kLoanValues) {
@@ -269,23 +328,22 @@ void CalculateLoan(const CalculationCall& call, Answer& answer) {
   MonthYear start;
   if (!ReadStart(answer, given, start, texts)) return;
   ReportNames names;
-  if (!ReadName(answer, given, "lender", names.LenderName) ||
-      !ReadName(answer, given, "borrower", names.BorrowerName) ||
-      !ReadName(answer, given, "purpose", names.LoanPurpose)) {
+  if (!ReadName(answer, given.lender, "lender", names.LenderName) ||
+      !ReadName(answer, given.borrower, "borrower", names.BorrowerName) ||
+      !ReadName(answer, given.purpose, "purpose", names.LoanPurpose)) {
     return;
   }
   // Leaving the term line refuses a term above its limit.
   if (unknownLine != kTermLine && TermTooLong(terms)) {
-    const std::string_view option = TermOption(given);
-    RefuseWithBox(answer, Dashed(option) + " " + QuotedValue(*OptionValue(given, option)),
+    RefuseWithBox(answer, Dashed(given.termOption) + " " + QuotedValue(*given.lines[kTermLine]),
                   TermLimitText);
     return;
   }
 
-  const std::string solvedOption =
-      Dashed(unknownLine == kTermLine ? "months" : LineOption(given, unknownLine));
   const LoanOutcome outcome = SolveLoanLine(terms, unknownLine);
   if (outcome != LoanOutcome::Solved) {
+    const std::string solvedOption =
+        Dashed(unknownLine == kTermLine ? "months" : LineOption(given, unknownLine));
     RefuseWithBox(answer, solvedOption, LoanOutcomeBox(unknownLine, outcome));
     return;
   }
@@ -328,9 +386,8 @@ void CalculateLoan(const CalculationCall& call, Answer& answer) {
       return;
     }
     if (call.Format == OutputFormat::Text) {
-      const bool printNames =
-          HasOption(given, "lender") || HasOption(given, "borrower") || HasOption(given, "purpose");
-      WriteReport(answer, terms, start, printNames ? &names : nullptr, HasOption(given, "dos"));
+      const bool printNames = given.lender || given.borrower || given.purpose;
+      WriteReport(answer, terms, start, printNames ? &names : nullptr, given.dos);
     } else {
       AddScheduleTables(answer, terms, start);
     }
