@@ -54,7 +54,11 @@ void AppendFieldText(std::string& out, const AnswerValue& value) {
     void operator()(const Amount& a) const {
       if (std::isfinite(a.Value)) AppendAmount(out, a);
     }
-    void operator()(std::int64_t whole) const { out += std::to_string(whole); }
+    void operator()(std::int64_t whole) const {
+      std::array<char, 24> digits{};
+      out.append(digits.data(),
+                 std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr);
+    }
     void operator()(const std::string& text) const { out += text; }
     void operator()(const std::vector<Amount>& amounts) const {
       for (std::size_t i = 0; i < amounts.size(); ++i) {
@@ -74,7 +78,8 @@ void AppendFieldText(std::string& out, const AnswerValue& value) {
 
 // CSV quotes a field that holds a comma, a quote or a line break, its quotes doubled.
 void AppendCsvField(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  const auto quoted = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+  if (std::none_of(text.begin(), text.end(), quoted)) {
     out += text;
     return;
   }

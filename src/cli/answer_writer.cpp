@@ -122,8 +122,11 @@ void WriteAnswer(CommandRun& run, Answer&& answer, const OutputShape& shape, lon
     WriteUsageError(run, answer.Message);
     return;
   }
-  const std::string prefix = "zentavo " + std::string(run.Name) + ": " +
-                             (row > 0 ? "row " + std::to_string(row) + ": " : "");
+  // Most rows have nothing to say on standard error.
+  const bool says = answer.Status != AnswerStatus::Ok || !answer.Warnings.empty();
+  const std::string prefix = !says ? std::string()
+                                   : "zentavo " + std::string(run.Name) + ": " +
+                                         (row > 0 ? "row " + std::to_string(row) + ": " : "");
   if (answer.Status != AnswerStatus::Ok) run.Output.Err += prefix + answer.Message + "\n";
   for (const std::string& warning : answer.Warnings) {
     run.Output.Err += prefix;

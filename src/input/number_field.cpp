@@ -71,7 +71,7 @@ void Regroup(NumberField& field, std::string text) {
 // The text in the form it is read back in: no commas, "0" before a leading point, no
 // trailing point.
 void Normalize(TextLine& text) {
-  text = RemoveCommas(text);
+  std::erase(text, ',');
   if (!text.empty() && text.front() == '.') text.insert(0, 1, '0');
   if (!text.empty() && text.back() == '.') text.pop_back();
 }
