@@ -125,6 +125,10 @@ void AppendValue(std::string& out, const AnswerValue& value, OutputFormat format
     AppendFieldText(out, value);
     return;
   }
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    AppendField(out, *text, format);
+    return;
+  }
   scratch.clear();
   AppendFieldText(scratch, value);
   AppendField(out, scratch, format);

@@ -52,15 +52,20 @@ void AppendFixedPoint(std::string& Out, double Value, std::uint8_t Decimals) {
   Decimals = std::min(Decimals, kMaxDecimals);
   const std::size_t start = Out.size();
   if (const std::optional<std::uint64_t> scaled = ScaledExactly(std::fabs(Value), Decimals)) {
-    // Its digits, at least one before the point, and the point before the last Decimals.
+    // Its digits after enough zeros that one stands before the point, the point before
+    // the last Decimals of them.
     std::array<char, 24> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), *scaled);
-    const std::string_view text(digits.data(),
-                                static_cast<std::size_t>(written.ptr - digits.data()));
+    digits.fill('0');
+    char* const first = digits.data() + Decimals + 1;
+    char* const last = std::to_chars(first, digits.data() + digits.size(), *scaled).ptr;
+    const char* const begin = std::min<const char*>(first, last - Decimals - 1);
+    const std::string_view text(begin, static_cast<std::size_t>(last - begin));
     if (*scaled != 0 && std::signbit(Value)) Out += '-';
-    if (text.size() <= Decimals) Out.append(Decimals + 1 - text.size(), '0');
-    Out += text;
-    if (Decimals > 0) Out.insert(Out.size() - Decimals, 1, '.');
+    Out += text.substr(0, text.size() - Decimals);
+    if (Decimals > 0) {
+      Out += '.';
+      Out += text.substr(text.size() - Decimals);
+    }
     return;
   }
   // The largest double has 309 whole digits.
