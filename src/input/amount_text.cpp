@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -18,16 +19,22 @@ constexpr std::uint8_t kMaxDecimals = 24;
 // 10^d for the decimals that AppendFixedPoint works out in whole numbers of 64 bits.
 constexpr std::array<std::uint64_t, 4> kPowersOfTen = {1, 10, 100, 1000};
 
-// Magnitude x 10^decimals rounded to a whole number, halves to even, exactly: below 2^53
-// the magnitude is a whole number of 2^-shift, mantissa x 2^-shift with mantissa below
-// 2^53, so the product mantissa x 10^decimals stays below 2^63 and the rounding is that
-// of its division by 2^shift. Nothing for a magnitude or decimals outside that.
+// Magnitude x 10^decimals rounded to a whole number, halves to even, exactly. A double is
+// a whole mantissa below 2^53 times 2^-shift; below 2^53 the shift is not negative, so
+// with up to three decimals the product mantissa x 10^decimals stays below 2^63 and the
+// rounding is that of its division by 2^shift. Nothing for a magnitude (or decimals)
+// outside that.
 std::optional<std::uint64_t> ScaledExactly(double magnitude, std::uint8_t decimals) {
   if (decimals >= kPowersOfTen.size() || !(magnitude < 0x1p53)) return std::nullopt;
-  int exponent = 0;
-  const double fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1), or 0
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  const int shift = 53 - exponent;
+  // The 52 bits of the fraction, with the leading 1 of a normal number, and the biased
+  // exponent above them (0 for a subnormal number, whose scale is that of exponent 1).
+  constexpr int kFractionBits = 52;
+  constexpr int kExponentBias = 1023;
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> kFractionBits);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << kFractionBits) - 1);
+  if (biased != 0) mantissa |= std::uint64_t{1} << kFractionBits;
+  const int shift = kExponentBias + kFractionBits - std::max(biased, 1);
   const std::uint64_t product = mantissa * kPowersOfTen[decimals];
   if (shift == 0) return product;
   if (shift >= 64) return 0;  // the product is below half of 2^shift
