@@ -143,7 +143,7 @@ bool OneOfFourMissing(Answer& answer, std::string_view fourNames,
 }
 
 bool ReadFieldValue(Answer& answer, std::string_view what, std::string_view typed,
-                    const NumberFieldRules& rules, bool isReal, TypedNumber& read) {
+                    const NumberFieldRules& rules, bool isReal, TypedNumber& read, bool withText) {
   // The message is made only for a value refused: most are read.
   const auto refuse = [&](const std::string& why) {
     RefuseUse(answer, std::string(what) + " " + QuotedValue(typed) + ": " + why);
@@ -159,7 +159,7 @@ bool ReadFieldValue(Answer& answer, std::string_view what, std::string_view type
     }
   }
   const std::string_view text = plain ? std::string_view(*plain) : typed;
-  read = ReadTypedNumber(rules, isReal, text);
+  read = ReadTypedNumber(rules, isReal, text, withText);
   switch (read.Taken) {
     case CharacterTaken::Typed:
       return true;

@@ -59,9 +59,10 @@ bool OneOfFourMissing(Answer& answer, std::string_view fourNames,
 
 // The text typed into a field under rules (with the thousands commas the field shows,
 // or without) and the field left; false, with the use refused naming what and the
-// value, when the field would refuse it.
+// value, when the field would refuse it. Without withText, read has no text.
 bool ReadFieldValue(Answer& answer, std::string_view what, std::string_view typed,
-                    const NumberFieldRules& rules, bool isReal, TypedNumber& read);
+                    const NumberFieldRules& rules, bool isReal, TypedNumber& read,
+                    bool withText = true);
 
 // A value read from what was typed, for the machine formats: its decimals as typed, at
 // least the two of cents.

@@ -105,17 +105,18 @@ std::string_view LineOption(const LoanGiven& given, int line) {
 // The texts of lines 1 to 9 (index 0 unused).
 using LineTexts = std::array<TextLine, 10>;
 
-// The typed value of a number line into the loan, its text as the line then shows it.
-bool ReadLine(Answer& answer, const LoanGiven& given, int line, LoanTerms& terms,
-              LineTexts& texts) {
+// The typed value of a number line into the loan, and with withText its text as the
+// line then shows it.
+bool ReadLine(Answer& answer, const LoanGiven& given, int line, LoanTerms& terms, LineTexts& texts,
+              bool withText) {
   const std::string_view option = LineOption(given, line);
   const std::string_view typed = *given.lines[static_cast<std::size_t>(line)];
   const bool isReal = line != kTermLine;
   TypedNumber read;
-  if (!ReadFieldValue(answer, Dashed(option), typed, LoanLineRules(line), isReal, read)) {
+  if (!ReadFieldValue(answer, Dashed(option), typed, LoanLineRules(line), isReal, read, withText)) {
     return false;
   }
-  texts[static_cast<std::size_t>(line)] = read.Text;
+  texts[static_cast<std::size_t>(line)] = std::move(read.Text);
   if (line == kPresentValueLine) terms.PresentValue = read.RealValue;
   if (line == kRateLine) terms.InterestRate = read.RealValue;
   if (line == kTermLine) terms.Term = read.LongValue;
@@ -153,8 +154,9 @@ std::string MonthText(MonthYear month) {
 }
 
 // --start M/YYYY on lines 6 and 7, the month corrected as line 6 corrects it; without
-// it the month after today, as the program starts.
-bool ReadStart(Answer& answer, const LoanGiven& given, MonthYear& first, LineTexts& texts) {
+// it the month after today, as the program starts. The lines' texts with withText.
+bool ReadStart(Answer& answer, const LoanGiven& given, MonthYear& first, LineTexts& texts,
+               bool withText) {
   const std::optional<std::string_view>& start = given.start;
   if (!start) {
     const DosDate today = GetDate();
@@ -172,15 +174,18 @@ bool ReadStart(Answer& answer, const LoanGiven& given, MonthYear& first, LineTex
   TypedNumber month;
   TypedNumber year;
   if (!ReadFieldValue(answer, "--start month", start->substr(0, slash),
-                      LoanLineRules(kStartMonthLine), false, month) ||
+                      LoanLineRules(kStartMonthLine), false, month, withText) ||
       !ReadFieldValue(answer, "--start year", start->substr(slash + 1),
-                      LoanLineRules(kStartYearLine), false, year)) {
+                      LoanLineRules(kStartYearLine), false, year, withText)) {
     return false;
   }
   const std::int32_t corrected = CorrectedStartMonth(month.LongValue);
   first = {corrected, year.LongValue};
-  texts[kStartMonthLine] = corrected == month.LongValue ? month.Text : std::to_string(corrected);
-  texts[kStartYearLine] = year.Text;
+  if (withText) {
+    texts[kStartMonthLine] =
+        corrected == month.LongValue ? std::move(month.Text) : std::to_string(corrected);
+    texts[kStartYearLine] = std::move(year.Text);
+  }
   SetValue(answer, "start", MonthText(first));
   return true;
 }
@@ -321,12 +326,17 @@ void CalculateLoan(const CalculationCall& call, Answer& answer) {
   LoanTerms terms;
   terms.TermInMonths = given.termOption == "months";
   SetValue(answer, "term_unit", std::string(terms.TermInMonths ? "months" : "years"));
+  // The form's lines are written for the text format alone.
+  const bool formLines = call.Format == OutputFormat::Text && !schedule;
   LineTexts texts;
   for (const LoanValue& value : kLoanValues) {
-    if (value.line != unknownLine && !ReadLine(answer, given, value.line, terms, texts)) return;
+    if (value.line != unknownLine &&
+        !ReadLine(answer, given, value.line, terms, texts, formLines)) {
+      return;
+    }
   }
   MonthYear start;
-  if (!ReadStart(answer, given, start, texts)) return;
+  if (!ReadStart(answer, given, start, texts, formLines)) return;
   ReportNames names;
   if (!ReadName(answer, given.lender, "lender", names.LenderName) ||
       !ReadName(answer, given.borrower, "borrower", names.BorrowerName) ||
@@ -357,7 +367,6 @@ void CalculateLoan(const CalculationCall& call, Answer& answer) {
   // A solved term above the schedule's 360 payments is only shown, in the term's field:
   // no total, no schedule offered.
   const bool offered = OffersSchedule(unknownLine, terms);
-  const bool formLines = call.Format == OutputFormat::Text && !schedule;
   if (offered) {
     // The total runs through every month: it is worked out once, for the format written.
     if (formLines) {

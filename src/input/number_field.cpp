@@ -138,7 +138,8 @@ TextLine ClosedFieldText(const NumberFieldRules& Rules, const TextLine& Text) {
   return Rules.commas ? InsertCommas(Text) : Text;
 }
 
-TypedNumber ReadTypedNumber(const NumberFieldRules& Rules, bool IsReal, std::string_view Typed) {
+TypedNumber ReadTypedNumber(const NumberFieldRules& Rules, bool IsReal, std::string_view Typed,
+                            bool WithText) {
   const NumberFieldRules rules = HeldRules(Rules);
   TypedNumber result;
   // A fresh field's text after each key is the keys typed so far, with the commas placed
@@ -163,7 +164,7 @@ TypedNumber ReadTypedNumber(const NumberFieldRules& Rules, bool IsReal, std::str
   }
   TextLine text = rules.commas ? InsertCommas(Typed) : TextLine(Typed);
   Normalize(text);
-  result.Text = FieldCellsText(rules, ClosedFieldText(rules, text));
+  if (WithText) result.Text = FieldCellsText(rules, ClosedFieldText(rules, text));
   if (IsReal) {
     result.RealValue = ReadNumber<double>(text);
   } else {
