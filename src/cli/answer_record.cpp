@@ -197,6 +197,15 @@ void AppendDelimitedRow(std::string& out, const AnswerRecord& record, OutputForm
   out += '\n';
 }
 
+void AppendNumberedRow(std::string& out, std::int64_t number, std::span<const AnswerValue> values,
+                       OutputFormat format) {
+  std::string scratch;
+  AppendValue(out, AnswerValue{number}, format, true, scratch);
+  for (const AnswerValue& value : values)
+    AppendValue(out, value, format, false, scratch);
+  out += '\n';
+}
+
 std::string DelimitedHeader(std::span<const std::string_view> names, OutputFormat format) {
   std::string row;
   for (std::size_t i = 0; i < names.size(); ++i) {

@@ -62,6 +62,9 @@ std::string JsonText(const AnswerRecord& record, bool oneLine);
 std::string DelimitedRow(std::span<const AnswerValue> values, OutputFormat format);
 void AppendDelimitedRow(std::string& out, std::span<const AnswerValue> values, OutputFormat format);
 void AppendDelimitedRow(std::string& out, const AnswerRecord& record, OutputFormat format);
+// The row after a first field of its number (an --input row's).
+void AppendNumberedRow(std::string& out, std::int64_t number, std::span<const AnswerValue> values,
+                       OutputFormat format);
 // The header row of the given column names.
 std::string DelimitedHeader(std::span<const std::string_view> names, OutputFormat format);
 

@@ -62,19 +62,19 @@ const AnswerTable* ScheduleTable(const AnswerRecord& record, bool totals) {
 void WriteScheduleRows(CommandRun& run, const AnswerRecord& record, OutputFormat format, long row,
                        bool totals) {
   const AnswerTable* table = ScheduleTable(record, totals);
-  std::vector<AnswerValue> values;
   if (table == nullptr) {
     if (row == 0) return;
-    values.assign(totals ? 4 : 5, std::monostate{});
+    std::vector<AnswerValue> values(totals ? 4 : 5, std::monostate{});
     values[0] = std::int64_t{row};
     AppendDelimitedRow(run.Output.Out, values, format);
     return;
   }
   for (const std::vector<AnswerValue>& cells : table->Rows) {
-    values.clear();
-    if (row > 0) values.emplace_back(std::int64_t{row});
-    values.insert(values.end(), cells.begin(), cells.end());
-    AppendDelimitedRow(run.Output.Out, values, format);
+    if (row > 0) {
+      AppendNumberedRow(run.Output.Out, row, cells, format);
+    } else {
+      AppendDelimitedRow(run.Output.Out, cells, format);
+    }
     if (run.Output.Out.size() > kFlushSize) FlushRun(run, false);
   }
 }

@@ -242,8 +242,12 @@ void AddScheduleTables(Answer& answer, const LoanTerms& terms, MonthYear start) 
   double yearPrincipal = 0;
   for (int k = 1; k <= table.Count; ++k) {
     const std::size_t slot = PaymentSlot(k);
-    payments.Rows.push_back({MonthText({month, year}), Amount{table.RemainingPrincipal[slot]},
-                             Amount{table.PrincipalPart[slot]}, Amount{table.InterestPart[slot]}});
+    std::vector<AnswerValue>& cells = payments.Rows.emplace_back();
+    cells.reserve(payments.Columns.size());
+    cells.emplace_back(MonthText({month, year}));
+    cells.emplace_back(Amount{table.RemainingPrincipal[slot]});
+    cells.emplace_back(Amount{table.PrincipalPart[slot]});
+    cells.emplace_back(Amount{table.InterestPart[slot]});
     yearInterest += table.InterestPart[slot];
     yearPrincipal += table.PrincipalPart[slot];
     if (month == 12 || k == table.Count) {

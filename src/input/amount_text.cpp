@@ -44,6 +44,21 @@ std::optional<std::uint64_t> ScaledExactly(double magnitude, std::uint8_t decima
   return whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
 }
 
+// The fixed-point text by the standard library, for the values AppendFixedPoint does not
+// work out itself; without the minus sign of a value that shows as zero.
+void AppendLibraryFixedPoint(std::string& out, double value, std::uint8_t decimals) {
+  // The largest double has 309 whole digits.
+  std::array<char, 400> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::fixed, decimals);
+  std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  if (!text.empty() && text.front() == '-' &&
+      text.find_first_of("123456789") == std::string_view::npos) {
+    text.remove_prefix(1);  // -0.00 shows as 0.00
+  }
+  out += text;
+}
+
 // The fixed-point text, padded to Width and not cut, so that the commas can still be
 // placed from its end.
 std::string FixedText(double value, std::uint8_t width, std::uint8_t decimals) {
@@ -57,34 +72,25 @@ std::string FixedText(double value, std::uint8_t width, std::uint8_t decimals) {
 
 void AppendFixedPoint(std::string& Out, double Value, std::uint8_t Decimals) {
   Decimals = std::min(Decimals, kMaxDecimals);
-  const std::size_t start = Out.size();
-  if (const std::optional<std::uint64_t> scaled = ScaledExactly(std::fabs(Value), Decimals)) {
-    // Its digits after enough zeros that one stands before the point, the point before
-    // the last Decimals of them.
-    std::array<char, 24> digits{};
-    digits.fill('0');
-    char* const first = digits.data() + Decimals + 1;
-    char* const last = std::to_chars(first, digits.data() + digits.size(), *scaled).ptr;
-    const char* const begin = std::min<const char*>(first, last - Decimals - 1);
-    const std::string_view text(begin, static_cast<std::size_t>(last - begin));
-    if (*scaled != 0 && std::signbit(Value)) Out += '-';
-    Out += text.substr(0, text.size() - Decimals);
-    if (Decimals > 0) {
-      Out += '.';
-      Out += text.substr(text.size() - Decimals);
-    }
+  const std::optional<std::uint64_t> scaled = ScaledExactly(std::fabs(Value), Decimals);
+  if (!scaled) {
+    AppendLibraryFixedPoint(Out, Value, Decimals);
     return;
   }
-  // The largest double has 309 whole digits.
-  std::array<char, 400> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), Value,
-                                    std::chars_format::fixed, Decimals);
-  Out.append(buffer.data(), result.ptr);
-  const std::string_view text = std::string_view(Out).substr(start);
-  if (!text.empty() && text.front() == '-' &&
-      text.find_first_of("123456789") == std::string_view::npos) {
-    Out.erase(start, 1);  // -0.00 shows as 0.00
+  // The digits after enough zeros that one stands before the point, the point moved in
+  // before the last Decimals of them, the sign before all.
+  std::array<char, 32> text{};
+  text.fill('0');
+  char* const first = text.data() + Decimals + 2;
+  char* last = std::to_chars(first, text.data() + text.size() - 1, *scaled).ptr;
+  char* begin = std::min(first, last - Decimals - 1);
+  if (Decimals > 0) {
+    std::copy_backward(last - Decimals, last, last + 1);
+    *(last - Decimals) = '.';
+    ++last;
   }
+  if (*scaled != 0 && std::signbit(Value)) *--begin = '-';
+  Out.append(begin, last);
 }
 
 TextLine FixedPointText(double Value, std::uint8_t Width, std::uint8_t Decimals) {
