@@ -116,24 +116,6 @@ void AppendField(std::string& out, std::string_view text, OutputFormat format) {
   }
 }
 
-// Numbers and nulls need no quoting and go straight out; texts are quoted as needed.
-void AppendValue(std::string& out, const AnswerValue& value, OutputFormat format, bool first,
-                 std::string& scratch) {
-  if (!first) out += format == OutputFormat::Csv ? ',' : '\t';
-  if (std::holds_alternative<Amount>(value) || std::holds_alternative<std::int64_t>(value) ||
-      std::holds_alternative<std::monostate>(value)) {
-    AppendFieldText(out, value);
-    return;
-  }
-  if (const auto* text = std::get_if<std::string>(&value)) {
-    AppendField(out, *text, format);
-    return;
-  }
-  scratch.clear();
-  AppendFieldText(scratch, value);
-  AppendField(out, scratch, format);
-}
-
 }  // namespace
 
 std::optional<OutputFormat> FormatNamed(std::string_view name) {
@@ -174,6 +156,24 @@ std::string JsonText(const AnswerRecord& record, bool oneLine) {
   return object.dump(oneLine ? -1 : 2) + "\n";
 }
 
+// Numbers and nulls need no quoting and go straight out; texts are quoted as needed.
+void AppendDelimitedValue(std::string& out, const AnswerValue& value, OutputFormat format,
+                          bool first) {
+  if (!first) out += format == OutputFormat::Csv ? ',' : '\t';
+  if (std::holds_alternative<Amount>(value) || std::holds_alternative<std::int64_t>(value) ||
+      std::holds_alternative<std::monostate>(value)) {
+    AppendFieldText(out, value);
+    return;
+  }
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    AppendField(out, *text, format);
+    return;
+  }
+  std::string joined;
+  AppendFieldText(joined, value);
+  AppendField(out, joined, format);
+}
+
 std::string DelimitedRow(std::span<const AnswerValue> values, OutputFormat format) {
   std::string row;
   AppendDelimitedRow(row, values, format);
@@ -182,27 +182,24 @@ std::string DelimitedRow(std::span<const AnswerValue> values, OutputFormat forma
 
 void AppendDelimitedRow(std::string& out, std::span<const AnswerValue> values,
                         OutputFormat format) {
-  std::string scratch;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    AppendValue(out, values[i], format, i == 0, scratch);
+    AppendDelimitedValue(out, values[i], format, i == 0);
   }
   out += '\n';
 }
 
 void AppendDelimitedRow(std::string& out, const AnswerRecord& record, OutputFormat format) {
-  std::string scratch;
   for (std::size_t i = 0; i < record.Fields.size(); ++i) {
-    AppendValue(out, record.Fields[i].Value, format, i == 0, scratch);
+    AppendDelimitedValue(out, record.Fields[i].Value, format, i == 0);
   }
   out += '\n';
 }
 
 void AppendNumberedRow(std::string& out, std::int64_t number, std::span<const AnswerValue> values,
                        OutputFormat format) {
-  std::string scratch;
-  AppendValue(out, AnswerValue{number}, format, true, scratch);
+  AppendDelimitedValue(out, AnswerValue{number}, format, true);
   for (const AnswerValue& value : values)
-    AppendValue(out, value, format, false, scratch);
+    AppendDelimitedValue(out, value, format, false);
   out += '\n';
 }
 

@@ -366,8 +366,11 @@ void CalculateLoan(const CalculationCall& call, Answer& answer) {
     SetValue(answer, "present_value", Amount{terms.PresentValue});
   if (unknownLine == kRateLine) SetValue(answer, "annual_rate_percent", Amount{terms.InterestRate});
   if (unknownLine == kPaymentLine) SetValue(answer, "payment", Amount{terms.PaymentAmount});
-  if (unknownLine == kTermLine) SetValue(answer, "term_months", std::int64_t{terms.Term});
-  SetValue(answer, "term_unit", std::string(terms.TermInMonths ? "months" : "years"));
+  if (unknownLine == kTermLine) {
+    // A term is solved in months, whatever unit was given.
+    SetValue(answer, "term_months", std::int64_t{terms.Term});
+    SetValue(answer, "term_unit", std::string(terms.TermInMonths ? "months" : "years"));
+  }
   // A solved term above the schedule's 360 payments is only shown, in the term's field:
   // no total, no schedule offered.
   const bool offered = OffersSchedule(unknownLine, terms);

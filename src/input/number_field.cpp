@@ -162,7 +162,8 @@ TypedNumber ReadTypedNumber(const NumberFieldRules& Rules, bool IsReal, std::str
     if (key >= '0' && key <= '9' && !point) ++wholeDigits;
     shownLength = i + 1 + (rules.commas ? ThousandsCommaCount(wholeDigits) : 0);
   }
-  TextLine text = rules.commas ? InsertCommas(Typed) : TextLine(Typed);
+  // Typed holds no comma; a field with commas moves a minus sign to the front.
+  TextLine text = rules.commas && minus ? InsertCommas(Typed) : TextLine(Typed);
   Normalize(text);
   if (WithText) result.Text = FieldCellsText(rules, ClosedFieldText(rules, text));
   if (IsReal) {
