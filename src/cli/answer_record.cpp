@@ -40,8 +40,8 @@ Json JsonValue(const AnswerValue& value) {
   return std::visit(Visit{}, value);
 }
 
-// Fixed point with the amount's decimals, rounded as the forms round their amounts (the
-// exact binary value to the nearest decimal), never "-0".
+// The amount in fixed point with its decimals after out, rounded as the forms round
+// their amounts (the exact binary value to the nearest decimal), never "-0".
 void AppendAmount(std::string& out, const Amount& a) {
   AppendFixedPoint(out, a.Value, static_cast<std::uint8_t>(std::clamp(a.Decimals, 0, 24)));
 }
