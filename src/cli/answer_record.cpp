@@ -6,6 +6,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "input/amount_text.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -38,16 +40,10 @@ Json JsonValue(const AnswerValue& value) {
   return std::visit(Visit{}, value);
 }
 
-// Fixed point with the amount's decimals, rounded as the forms round their amounts (the
-// exact binary value to the nearest decimal), never "-0".
-std::string AmountText(const Amount& a) {
-  std::array<char, 400> buffer{};  // the largest double has 309 whole digits
-  const int decimals = std::clamp(a.Decimals, 0, 24);
-  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), a.Value,
-                                     std::chars_format::fixed, decimals);
-  std::string text(buffer.data(), written.ptr);
-  if (text.front() == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
-  return text;
+// The amount in fixed point with its decimals after out, rounded as the forms round
+// their amounts (the exact binary value to the nearest decimal), never "-0".
+void AppendAmount(std::string& out, const Amount& a) {
+  AppendFixedPoint(out, a.Value, static_cast<std::uint8_t>(std::clamp(a.Decimals, 0, 24)));
 }
 
 // A value as the text of one delimited field, before quoting, after out.
@@ -56,9 +52,13 @@ void AppendFieldText(std::string& out, const AnswerValue& value) {
     std::string& out;
     void operator()(std::monostate) const {}
     void operator()(const Amount& a) const {
-      if (std::isfinite(a.Value)) out += AmountText(a);
+      if (std::isfinite(a.Value)) AppendAmount(out, a);
     }
-    void operator()(std::int64_t whole) const { out += std::to_string(whole); }
+    void operator()(std::int64_t whole) const {
+      std::array<char, 24> digits{};
+      out.append(digits.data(),
+                 std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr);
+    }
     void operator()(const std::string& text) const { out += text; }
     void operator()(const std::vector<Amount>& amounts) const {
       for (std::size_t i = 0; i < amounts.size(); ++i) {
@@ -78,7 +78,8 @@ void AppendFieldText(std::string& out, const AnswerValue& value) {
 
 // CSV quotes a field that holds a comma, a quote or a line break, its quotes doubled.
 void AppendCsvField(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  const auto quoted = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+  if (std::none_of(text.begin(), text.end(), quoted)) {
     out += text;
     return;
   }
@@ -115,20 +116,6 @@ void AppendField(std::string& out, std::string_view text, OutputFormat format) {
   }
 }
 
-// Numbers and nulls need no quoting and go straight out; texts are quoted as needed.
-void AppendValue(std::string& out, const AnswerValue& value, OutputFormat format, bool first,
-                 std::string& scratch) {
-  if (!first) out += format == OutputFormat::Csv ? ',' : '\t';
-  if (std::holds_alternative<Amount>(value) || std::holds_alternative<std::int64_t>(value) ||
-      std::holds_alternative<std::monostate>(value)) {
-    AppendFieldText(out, value);
-    return;
-  }
-  scratch.clear();
-  AppendFieldText(scratch, value);
-  AppendField(out, scratch, format);
-}
-
 }  // namespace
 
 std::optional<OutputFormat> FormatNamed(std::string_view name) {
@@ -144,7 +131,8 @@ std::string_view FormatNames() {
 
 double RoundedAmount(double value, int decimals) {
   if (!std::isfinite(value)) return value;
-  const std::string text = AmountText({value, decimals});
+  std::string text;
+  AppendAmount(text, {value, decimals});
   double rounded = 0;
   std::from_chars(text.data(), text.data() + text.size(), rounded);
   return rounded;
@@ -168,6 +156,24 @@ std::string JsonText(const AnswerRecord& record, bool oneLine) {
   return object.dump(oneLine ? -1 : 2) + "\n";
 }
 
+// Numbers and nulls need no quoting and go straight out; texts are quoted as needed.
+void AppendDelimitedValue(std::string& out, const AnswerValue& value, OutputFormat format,
+                          bool first) {
+  if (!first) out += format == OutputFormat::Csv ? ',' : '\t';
+  if (std::holds_alternative<Amount>(value) || std::holds_alternative<std::int64_t>(value) ||
+      std::holds_alternative<std::monostate>(value)) {
+    AppendFieldText(out, value);
+    return;
+  }
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    AppendField(out, *text, format);
+    return;
+  }
+  std::string joined;
+  AppendFieldText(joined, value);
+  AppendField(out, joined, format);
+}
+
 std::string DelimitedRow(std::span<const AnswerValue> values, OutputFormat format) {
   std::string row;
   AppendDelimitedRow(row, values, format);
@@ -176,18 +182,24 @@ std::string DelimitedRow(std::span<const AnswerValue> values, OutputFormat forma
 
 void AppendDelimitedRow(std::string& out, std::span<const AnswerValue> values,
                         OutputFormat format) {
-  std::string scratch;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    AppendValue(out, values[i], format, i == 0, scratch);
+    AppendDelimitedValue(out, values[i], format, i == 0);
   }
   out += '\n';
 }
 
 void AppendDelimitedRow(std::string& out, const AnswerRecord& record, OutputFormat format) {
-  std::string scratch;
   for (std::size_t i = 0; i < record.Fields.size(); ++i) {
-    AppendValue(out, record.Fields[i].Value, format, i == 0, scratch);
+    AppendDelimitedValue(out, record.Fields[i].Value, format, i == 0);
   }
+  out += '\n';
+}
+
+void AppendNumberedRow(std::string& out, std::int64_t number, std::span<const AnswerValue> values,
+                       OutputFormat format) {
+  AppendDelimitedValue(out, AnswerValue{number}, format, true);
+  for (const AnswerValue& value : values)
+    AppendDelimitedValue(out, value, format, false);
   out += '\n';
 }
 

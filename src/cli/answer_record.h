@@ -60,8 +60,14 @@ std::string JsonText(const AnswerRecord& record, bool oneLine);
 // field, a list of amounts separated by blanks and a list of texts by "; "; and the
 // same after out, from values or from a record's fields.
 std::string DelimitedRow(std::span<const AnswerValue> values, OutputFormat format);
+// One value as a field of such a row after out: after the separator unless first.
+void AppendDelimitedValue(std::string& out, const AnswerValue& value, OutputFormat format,
+                          bool first);
 void AppendDelimitedRow(std::string& out, std::span<const AnswerValue> values, OutputFormat format);
 void AppendDelimitedRow(std::string& out, const AnswerRecord& record, OutputFormat format);
+// The row after a first field of its number (an --input row's).
+void AppendNumberedRow(std::string& out, std::int64_t number, std::span<const AnswerValue> values,
+                       OutputFormat format);
 // The header row of the given column names.
 std::string DelimitedHeader(std::span<const std::string_view> names, OutputFormat format);
 

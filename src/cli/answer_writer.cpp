@@ -28,6 +28,13 @@ std::string_view StatusWord(AnswerStatus status) {
 // How an answer went, after its keys.
 constexpr std::array<std::string_view, 4> kStatusKeys = {"status", "message", "notes", "warnings"};
 
+// How the answer went, the values under kStatusKeys; its texts move out of it.
+std::array<AnswerValue, 4> StatusValues(Answer& answer) {
+  return {std::string(StatusWord(answer.Status)),
+          answer.Message.empty() ? AnswerValue{} : std::move(answer.Message),
+          std::move(answer.Notes), std::move(answer.Warnings)};
+}
+
 // The answer's keys with its row before them and how it went after them; its values
 // move into the record.
 AnswerRecord FullRecord(Answer&& answer, long row) {
@@ -41,12 +48,28 @@ AnswerRecord FullRecord(Answer&& answer, long row) {
   std::move(answer.Record.Fields.begin(), answer.Record.Fields.end(),
             std::back_inserter(record.Fields));
   record.Tables = std::move(answer.Record.Tables);
-  record.Fields.push_back({kStatusKeys[0], std::string(StatusWord(answer.Status))});
-  record.Fields.push_back(
-      {kStatusKeys[1], answer.Message.empty() ? AnswerValue{} : std::move(answer.Message)});
-  record.Fields.push_back({kStatusKeys[2], std::move(answer.Notes)});
-  record.Fields.push_back({kStatusKeys[3], std::move(answer.Warnings)});
+  std::array<AnswerValue, 4> status = StatusValues(answer);
+  for (std::size_t i = 0; i < status.size(); ++i)
+    record.Fields.push_back({kStatusKeys[i], std::move(status[i])});
   return record;
+}
+
+// The same as one delimited row, written straight from the answer.
+void AppendAnswerRow(std::string& out, Answer&& answer, long row, OutputFormat format) {
+  bool first = true;
+  if (row > 0) {
+    AppendDelimitedValue(out, std::int64_t{row}, format, first);
+    first = false;
+  }
+  for (const AnswerField& field : answer.Record.Fields) {
+    AppendDelimitedValue(out, field.Value, format, first);
+    first = false;
+  }
+  for (const AnswerValue& value : StatusValues(answer)) {
+    AppendDelimitedValue(out, value, format, first);
+    first = false;
+  }
+  out += '\n';
 }
 
 const AnswerTable* ScheduleTable(const AnswerRecord& record, bool totals) {
@@ -62,19 +85,19 @@ const AnswerTable* ScheduleTable(const AnswerRecord& record, bool totals) {
 void WriteScheduleRows(CommandRun& run, const AnswerRecord& record, OutputFormat format, long row,
                        bool totals) {
   const AnswerTable* table = ScheduleTable(record, totals);
-  std::vector<AnswerValue> values;
   if (table == nullptr) {
     if (row == 0) return;
-    values.assign(totals ? 4 : 5, std::monostate{});
+    std::vector<AnswerValue> values(totals ? 4 : 5, std::monostate{});
     values[0] = std::int64_t{row};
     AppendDelimitedRow(run.Output.Out, values, format);
     return;
   }
   for (const std::vector<AnswerValue>& cells : table->Rows) {
-    values.clear();
-    if (row > 0) values.emplace_back(std::int64_t{row});
-    values.insert(values.end(), cells.begin(), cells.end());
-    AppendDelimitedRow(run.Output.Out, values, format);
+    if (row > 0) {
+      AppendNumberedRow(run.Output.Out, row, cells, format);
+    } else {
+      AppendDelimitedRow(run.Output.Out, cells, format);
+    }
     if (run.Output.Out.size() > kFlushSize) FlushRun(run, false);
   }
 }
@@ -122,8 +145,11 @@ void WriteAnswer(CommandRun& run, Answer&& answer, const OutputShape& shape, lon
     WriteUsageError(run, answer.Message);
     return;
   }
-  const std::string prefix = "zentavo " + std::string(run.Name) + ": " +
-                             (row > 0 ? "row " + std::to_string(row) + ": " : "");
+  // Most rows have nothing to say on standard error.
+  const bool says = answer.Status != AnswerStatus::Ok || !answer.Warnings.empty();
+  const std::string prefix = !says ? std::string()
+                                   : "zentavo " + std::string(run.Name) + ": " +
+                                         (row > 0 ? "row " + std::to_string(row) + ": " : "");
   if (answer.Status != AnswerStatus::Ok) run.Output.Err += prefix + answer.Message + "\n";
   for (const std::string& warning : answer.Warnings) {
     run.Output.Err += prefix;
@@ -151,7 +177,7 @@ void WriteAnswer(CommandRun& run, Answer&& answer, const OutputShape& shape, lon
       if (shape.Schedule) {
         WriteScheduleRows(run, answer.Record, format, row, shape.Totals);
       } else {
-        AppendDelimitedRow(run.Output.Out, FullRecord(std::move(answer), row), format);
+        AppendAnswerRow(run.Output.Out, std::move(answer), row, format);
       }
       break;
   }

@@ -20,10 +20,6 @@ const CommandOption* FindShortOption(std::span<const CommandOption> known, char 
   return nullptr;
 }
 
-std::string Dashed(std::string_view name) {
-  return "--" + std::string(name);
-}
-
 // The refused character as the message names it.
 std::string RefusedCharacter(std::string_view typed, std::size_t at) {
   const auto c = static_cast<unsigned char>(typed[at]);
@@ -123,8 +119,18 @@ std::string NameList(std::span<const std::string_view> names, std::string_view l
 
 bool OneTermOption(Answer& answer, const GivenArgs& given) {
   if (!HasOption(given, "months") || !HasOption(given, "years")) return true;
-  RefuseUse(answer, "give --months or --years, not both");
+  RefuseBothTerms(answer);
   return false;
+}
+
+void RefuseBothTerms(Answer& answer) {
+  RefuseUse(answer, "give --months or --years, not both");
+}
+
+std::string Dashed(std::string_view name) {
+  std::string dashed = "--";
+  dashed += name;
+  return dashed;
 }
 
 bool OneOfFourMissing(Answer& answer, std::string_view fourNames,
@@ -137,7 +143,7 @@ bool OneOfFourMissing(Answer& answer, std::string_view fourNames,
 }
 
 bool ReadFieldValue(Answer& answer, std::string_view what, std::string_view typed,
-                    const NumberFieldRules& rules, bool isReal, TypedNumber& read) {
+                    const NumberFieldRules& rules, bool isReal, TypedNumber& read, bool withText) {
   // The message is made only for a value refused: most are read.
   const auto refuse = [&](const std::string& why) {
     RefuseUse(answer, std::string(what) + " " + QuotedValue(typed) + ": " + why);
@@ -153,7 +159,7 @@ bool ReadFieldValue(Answer& answer, std::string_view what, std::string_view type
     }
   }
   const std::string_view text = plain ? std::string_view(*plain) : typed;
-  read = ReadTypedNumber(rules, isReal, text);
+  read = ReadTypedNumber(rules, isReal, text, withText);
   switch (read.Taken) {
     case CharacterTaken::Typed:
       return true;

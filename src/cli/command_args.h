@@ -46,6 +46,11 @@ std::string NameList(std::span<const std::string_view> names, std::string_view l
 
 // False, with the use refused, when both --months and --years are given.
 bool OneTermOption(Answer& answer, const GivenArgs& given);
+// That refusal.
+void RefuseBothTerms(Answer& answer);
+
+// The option's name with its two dashes before it.
+std::string Dashed(std::string_view name);
 
 // True when exactly one of the four values of a form is missing, the one solved;
 // otherwise the use is refused, naming the four (fourNames) and what is missing.
@@ -54,9 +59,10 @@ bool OneOfFourMissing(Answer& answer, std::string_view fourNames,
 
 // The text typed into a field under rules (with the thousands commas the field shows,
 // or without) and the field left; false, with the use refused naming what and the
-// value, when the field would refuse it.
+// value, when the field would refuse it. Without withText, read has no text.
 bool ReadFieldValue(Answer& answer, std::string_view what, std::string_view typed,
-                    const NumberFieldRules& rules, bool isReal, TypedNumber& read);
+                    const NumberFieldRules& rules, bool isReal, TypedNumber& read,
+                    bool withText = true);
 
 // A value read from what was typed, for the machine formats: its decimals as typed, at
 // least the two of cents.

@@ -1,5 +1,6 @@
 #include "cli/csv_input.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -23,6 +24,17 @@ int PeekByte(CsvSource& source) {
   const int c = NextByte(source);
   if (c >= 0) --source.Next;
   return c;
+}
+
+// The bytes of an unquoted field after its first, up to the next comma or line end or the
+// end of the buffer, at once.
+void AppendPlainRun(CsvSource& source, std::string& field) {
+  const char* const from = source.Buffer.data() + source.Next;
+  const char* const end = source.Buffer.data() + source.End;
+  const char* const to =
+      std::find_if(from, end, [](char c) { return c == ',' || c == '\n' || c == '\r'; });
+  field.append(from, to);
+  source.Next += static_cast<std::size_t>(to - from);
 }
 
 // A UTF-8 byte order mark, which spreadsheets write before the header.
@@ -82,6 +94,7 @@ CsvRead ReadCsvRecord(CsvSource& source, std::vector<std::string>& fields, std::
         }
       } else if (c >= 0 && c != ',' && c != '\n' && !(c == '\r' && PeekByte(source) == '\n')) {
         *field += static_cast<char>(c);
+        AppendPlainRun(source, *field);
         c = NextByte(source);
         continue;
       }

@@ -101,6 +101,13 @@ void RunInputRows(CommandRun& run, const Calculator& calculator,
     return;
   }
 
+  // The option each column gives, or none for the flows.
+  std::vector<std::string_view> columnOptions;
+  for (const std::string& column : columns) {
+    const bool flows = calculator.TakesWords && column == kFlowsColumn;
+    columnOptions.push_back(flows ? std::string_view() : FindOption(options, column)->Name);
+  }
+
   // The command line's options alone give the keys every row's answer has.
   Answer keys;
   calculator.Calculate({calculator.Name, given, shape.Format}, keys);
@@ -128,10 +135,10 @@ void RunInputRows(CommandRun& run, const Calculator& calculator,
       rowGiven = given;
       for (std::size_t i = 0; i < columns.size(); ++i) {
         if (fields[i].empty()) continue;
-        if (calculator.TakesWords && columns[i] == kFlowsColumn) {
+        if (columnOptions[i].empty()) {
           AddWords(fields[i], rowGiven.Words);
         } else {
-          rowGiven.Options.emplace_back(FindOption(options, columns[i])->Name, fields[i]);
+          rowGiven.Options.emplace_back(columnOptions[i], fields[i]);
         }
       }
       calculator.Calculate({calculator.Name, rowGiven, shape.Format}, answer);

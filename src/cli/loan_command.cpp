@@ -1,9 +1,12 @@
 // zentavo loan: the loan form's four values, three given and the fourth solved, and
 // its schedule as the report writes it.
 #include <array>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/commands.h"
@@ -58,32 +61,62 @@ std::string_view KeyOf(int line) {
   return {};
 }
 
-// The option that gives a value line, without its dashes.
-std::string_view LineOption(const GivenArgs& given, int line) {
-  if (line == kPresentValueLine) return "present-value";
-  if (line == kRateLine) return "rate";
-  if (line == kTermLine) return TermOption(given);
-  return "payment";
+// The loan's options as given, each looked up once.
+struct LoanGiven {
+  std::string_view termOption;                           // "months" or "years"
+  bool bothTerms = false;                                // --months and --years
+  std::array<std::optional<std::string_view>, 6> lines;  // the values of lines 1, 2, 4 and 5
+  std::optional<std::string_view> start;
+  std::optional<std::string_view> lender;
+  std::optional<std::string_view> borrower;
+  std::optional<std::string_view> purpose;
+  bool schedule = false;
+  bool totals = false;
+  bool dos = false;
+};
+
+LoanGiven LookUpOptions(const GivenArgs& args) {
+  LoanGiven given;
+  const bool years = HasOption(args, "years");
+  given.termOption = years ? "years" : "months";
+  given.bothTerms = years && HasOption(args, "months");
+  given.lines[kPresentValueLine] = OptionValue(args, "present-value");
+  given.lines[kRateLine] = OptionValue(args, "rate");
+  given.lines[kTermLine] = OptionValue(args, given.termOption);
+  given.lines[kPaymentLine] = OptionValue(args, "payment");
+  given.start = OptionValue(args, "start");
+  given.lender = OptionValue(args, "lender");
+  given.borrower = OptionValue(args, "borrower");
+  given.purpose = OptionValue(args, "purpose");
+  given.schedule = HasOption(args, "schedule");
+  given.totals = HasOption(args, "totals");
+  given.dos = HasOption(args, "dos");
+  return given;
 }
 
-std::string Dashed(std::string_view name) {
-  return "--" + std::string(name);
+// The option that gives a value line, without its dashes.
+std::string_view LineOption(const LoanGiven& given, int line) {
+  if (line == kPresentValueLine) return "present-value";
+  if (line == kRateLine) return "rate";
+  if (line == kTermLine) return given.termOption;
+  return "payment";
 }
 
 // The texts of lines 1 to 9 (index 0 unused).
 using LineTexts = std::array<TextLine, 10>;
 
-// The typed value of a number line into the loan, its text as the line then shows it.
-bool ReadLine(Answer& answer, const GivenArgs& given, int line, LoanTerms& terms,
-              LineTexts& texts) {
+// The typed value of a number line into the loan, and with withText its text as the
+// line then shows it.
+bool ReadLine(Answer& answer, const LoanGiven& given, int line, LoanTerms& terms, LineTexts& texts,
+              bool withText) {
   const std::string_view option = LineOption(given, line);
-  const std::string_view typed = *OptionValue(given, option);
+  const std::string_view typed = *given.lines[static_cast<std::size_t>(line)];
   const bool isReal = line != kTermLine;
   TypedNumber read;
-  if (!ReadFieldValue(answer, Dashed(option), typed, LoanLineRules(line), isReal, read)) {
+  if (!ReadFieldValue(answer, Dashed(option), typed, LoanLineRules(line), isReal, read, withText)) {
     return false;
   }
-  texts[static_cast<std::size_t>(line)] = read.Text;
+  texts[static_cast<std::size_t>(line)] = std::move(read.Text);
   if (line == kPresentValueLine) terms.PresentValue = read.RealValue;
   if (line == kRateLine) terms.InterestRate = read.RealValue;
   if (line == kTermLine) terms.Term = read.LongValue;
@@ -96,17 +129,35 @@ bool ReadLine(Answer& answer, const GivenArgs& given, int line, LoanTerms& terms
   return true;
 }
 
+// Value in decimal digits after out, zero-padded to width as printf's %0*d pads it (a
+// minus sign counted in the width).
+void AppendZeroPadded(std::string& out, std::int32_t value, std::size_t width) {
+  std::array<char, 12> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  std::string_view text(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
+  if (value < 0) {
+    out += '-';
+    text.remove_prefix(1);
+    width = width > 0 ? width - 1 : 0;
+  }
+  if (text.size() < width) out.append(width - text.size(), '0');
+  out += text;
+}
+
+// "YYYY-MM".
 std::string MonthText(MonthYear month) {
-  std::array<char, 16> text{};
-  std::snprintf(text.data(), text.size(), "%04d-%02d", static_cast<int>(month.year),
-                static_cast<int>(month.month));
-  return text.data();
+  std::string text;
+  AppendZeroPadded(text, month.year, 4);
+  text += '-';
+  AppendZeroPadded(text, month.month, 2);
+  return text;
 }
 
 // --start M/YYYY on lines 6 and 7, the month corrected as line 6 corrects it; without
-// it the month after today, as the program starts.
-bool ReadStart(Answer& answer, const GivenArgs& given, MonthYear& first, LineTexts& texts) {
-  const auto start = OptionValue(given, "start");
+// it the month after today, as the program starts. The lines' texts with withText.
+bool ReadStart(Answer& answer, const LoanGiven& given, MonthYear& first, LineTexts& texts,
+               bool withText) {
+  const std::optional<std::string_view>& start = given.start;
   if (!start) {
     const DosDate today = GetDate();
     first = MonthsAfter(today.month, today.year, 1);
@@ -123,22 +174,25 @@ bool ReadStart(Answer& answer, const GivenArgs& given, MonthYear& first, LineTex
   TypedNumber month;
   TypedNumber year;
   if (!ReadFieldValue(answer, "--start month", start->substr(0, slash),
-                      LoanLineRules(kStartMonthLine), false, month) ||
+                      LoanLineRules(kStartMonthLine), false, month, withText) ||
       !ReadFieldValue(answer, "--start year", start->substr(slash + 1),
-                      LoanLineRules(kStartYearLine), false, year)) {
+                      LoanLineRules(kStartYearLine), false, year, withText)) {
     return false;
   }
   const std::int32_t corrected = CorrectedStartMonth(month.LongValue);
   first = {corrected, year.LongValue};
-  texts[kStartMonthLine] = corrected == month.LongValue ? month.Text : std::to_string(corrected);
-  texts[kStartYearLine] = year.Text;
+  if (withText) {
+    texts[kStartMonthLine] =
+        corrected == month.LongValue ? std::move(month.Text) : std::to_string(corrected);
+    texts[kStartYearLine] = std::move(year.Text);
+  }
   SetValue(answer, "start", MonthText(first));
   return true;
 }
 
 // A name as its field in the names dialog takes it; "" leaves it empty.
-bool ReadName(Answer& answer, const GivenArgs& given, std::string_view option, TextLine& name) {
-  const auto value = OptionValue(given, option);
+bool ReadName(Answer& answer, const std::optional<std::string_view>& value, std::string_view option,
+              TextLine& name) {
   if (!value) return true;
   const std::string what = Dashed(option) + " " + QuotedValue(*value) + ": ";
   for (std::size_t i = 0; i < value->size(); ++i) {
@@ -188,8 +242,12 @@ void AddScheduleTables(Answer& answer, const LoanTerms& terms, MonthYear start) 
   double yearPrincipal = 0;
   for (int k = 1; k <= table.Count; ++k) {
     const std::size_t slot = PaymentSlot(k);
-    payments.Rows.push_back({MonthText({month, year}), Amount{table.RemainingPrincipal[slot]},
-                             Amount{table.PrincipalPart[slot]}, Amount{table.InterestPart[slot]}});
+    std::vector<AnswerValue>& cells = payments.Rows.emplace_back();
+    cells.reserve(payments.Columns.size());
+    cells.emplace_back(MonthText({month, year}));
+    cells.emplace_back(Amount{table.RemainingPrincipal[slot]});
+    cells.emplace_back(Amount{table.PrincipalPart[slot]});
+    cells.emplace_back(Amount{table.InterestPart[slot]});
     yearInterest += table.InterestPart[slot];
     yearPrincipal += table.PrincipalPart[slot];
     if (month == 12 || k == table.Count) {
@@ -222,19 +280,22 @@ void WarnOfLongTerm(Answer& answer, const LoanTerms& terms, const TextLine& show
 const std::span<const CommandOption> kLoanOptions = kOptions;
 
 void CalculateLoan(const CalculationCall& call, Answer& answer) {
-  const GivenArgs& given = call.Given;
-  const bool schedule = HasOption(given, "schedule");
+  const LoanGiven given = LookUpOptions(call.Given);
+  const bool schedule = given.schedule;
   answer.Record =
       schedule ? RecordOf("loan", {"present_value", "annual_rate_percent", "term_months",
                                    "term_unit", "payment", "start", "total_interest", "solved",
                                    "lender", "borrower", "purpose"})
                : RecordOf("loan", {"present_value", "annual_rate_percent", "term_months",
                                    "term_unit", "payment", "start", "total_interest", "solved"});
-  if (!OneTermOption(answer, given)) return;
+  if (given.bothTerms) {
+    RefuseBothTerms(answer);
+    return;
+  }
   std::vector<std::string_view> missing;
   int unknownLine = 0;
   for (const LoanValue& value : kLoanValues) {
-    if (!HasOption(given, LineOption(given, value.line))) {
+    if (!given.lines[static_cast<std::size_t>(value.line)]) {
       missing.push_back(value.missing);
       unknownLine = value.line;
     }
@@ -243,49 +304,60 @@ void CalculateLoan(const CalculationCall& call, Answer& answer) {
                         missing)) {
     return;
   }
-  for (std::string_view option : {"lender", "borrower", "purpose", "dos", "totals"}) {
-    if (!schedule && HasOption(given, option)) {
+  const std::array<std::pair<std::string_view, bool>, 5> scheduleOptions = {{
+      {"lender", given.lender.has_value()},
+      {"borrower", given.borrower.has_value()},
+      {"purpose", given.purpose.has_value()},
+      {"dos", given.dos},
+      {"totals", given.totals},
+  }};
+  for (const auto& [option, isGiven] : scheduleOptions) {
+    if (!schedule && isGiven) {
       RefuseUse(answer, "'" + Dashed(option) + "' goes with '--schedule'");
       return;
     }
   }
   const bool delimited = call.Format == OutputFormat::Csv || call.Format == OutputFormat::Tsv;
-  if (HasOption(given, "totals") && !delimited) {
+  if (given.totals && !delimited) {
     RefuseUse(answer, "'--totals' goes with --format csv or tsv");
     return;
   }
-  if (HasOption(given, "dos") && call.Format != OutputFormat::Text) {
+  if (given.dos && call.Format != OutputFormat::Text) {
     RefuseUse(answer, "'--dos' goes with --format text");
     return;
   }
 
   LoanTerms terms;
-  terms.TermInMonths = !HasOption(given, "years");
+  terms.TermInMonths = given.termOption == "months";
   SetValue(answer, "term_unit", std::string(terms.TermInMonths ? "months" : "years"));
+  // The form's lines are written for the text format alone.
+  const bool formLines = call.Format == OutputFormat::Text && !schedule;
   LineTexts texts;
   for (const LoanValue& value : kLoanValues) {
-    if (value.line != unknownLine && !ReadLine(answer, given, value.line, terms, texts)) return;
+    if (value.line != unknownLine &&
+        !ReadLine(answer, given, value.line, terms, texts, formLines)) {
+      return;
+    }
   }
   MonthYear start;
-  if (!ReadStart(answer, given, start, texts)) return;
+  if (!ReadStart(answer, given, start, texts, formLines)) return;
   ReportNames names;
-  if (!ReadName(answer, given, "lender", names.LenderName) ||
-      !ReadName(answer, given, "borrower", names.BorrowerName) ||
-      !ReadName(answer, given, "purpose", names.LoanPurpose)) {
+  if (!ReadName(answer, given.lender, "lender", names.LenderName) ||
+      !ReadName(answer, given.borrower, "borrower", names.BorrowerName) ||
+      !ReadName(answer, given.purpose, "purpose", names.LoanPurpose)) {
     return;
   }
   // Leaving the term line refuses a term above its limit.
   if (unknownLine != kTermLine && TermTooLong(terms)) {
-    const std::string_view option = TermOption(given);
-    RefuseWithBox(answer, Dashed(option) + " " + QuotedValue(*OptionValue(given, option)),
+    RefuseWithBox(answer, Dashed(given.termOption) + " " + QuotedValue(*given.lines[kTermLine]),
                   TermLimitText);
     return;
   }
 
-  const std::string solvedOption =
-      Dashed(unknownLine == kTermLine ? "months" : LineOption(given, unknownLine));
   const LoanOutcome outcome = SolveLoanLine(terms, unknownLine);
   if (outcome != LoanOutcome::Solved) {
+    const std::string solvedOption =
+        Dashed(unknownLine == kTermLine ? "months" : LineOption(given, unknownLine));
     RefuseWithBox(answer, solvedOption, LoanOutcomeBox(unknownLine, outcome));
     return;
   }
@@ -294,12 +366,14 @@ void CalculateLoan(const CalculationCall& call, Answer& answer) {
     SetValue(answer, "present_value", Amount{terms.PresentValue});
   if (unknownLine == kRateLine) SetValue(answer, "annual_rate_percent", Amount{terms.InterestRate});
   if (unknownLine == kPaymentLine) SetValue(answer, "payment", Amount{terms.PaymentAmount});
-  if (unknownLine == kTermLine) SetValue(answer, "term_months", std::int64_t{terms.Term});
-  SetValue(answer, "term_unit", std::string(terms.TermInMonths ? "months" : "years"));
+  if (unknownLine == kTermLine) {
+    // A term is solved in months, whatever unit was given.
+    SetValue(answer, "term_months", std::int64_t{terms.Term});
+    SetValue(answer, "term_unit", std::string(terms.TermInMonths ? "months" : "years"));
+  }
   // A solved term above the schedule's 360 payments is only shown, in the term's field:
   // no total, no schedule offered.
   const bool offered = OffersSchedule(unknownLine, terms);
-  const bool formLines = call.Format == OutputFormat::Text && !schedule;
   if (offered) {
     // The total runs through every month: it is worked out once, for the format written.
     if (formLines) {
@@ -328,9 +402,8 @@ void CalculateLoan(const CalculationCall& call, Answer& answer) {
       return;
     }
     if (call.Format == OutputFormat::Text) {
-      const bool printNames =
-          HasOption(given, "lender") || HasOption(given, "borrower") || HasOption(given, "purpose");
-      WriteReport(answer, terms, start, printNames ? &names : nullptr, HasOption(given, "dos"));
+      const bool printNames = given.lender || given.borrower || given.purpose;
+      WriteReport(answer, terms, start, printNames ? &names : nullptr, given.dos);
     } else {
       AddScheduleTables(answer, terms, start);
     }

@@ -69,10 +69,6 @@ std::string_view LineLabel(const SavingsVariant& variant, int line) {
   return variant.labels[static_cast<std::size_t>(line - 1)];
 }
 
-std::string Dashed(std::string_view name) {
-  return "--" + std::string(name);
-}
-
 // The option that gives line 1 to 4, without its dashes.
 std::string_view LineOption(const SavingsCommand& command, const GivenArgs& given, int line) {
   if (line == SavingsLine::FirstAmount) return command.firstAmount;

@@ -2,10 +2,17 @@
 // commas and blanks before a text is read back, and upper-casing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "input/text_line.h"
+
+// Value in fixed point with Decimals decimals (at most 24) after Out, without blanks:
+// the exact binary value rounded to the nearest decimal, halves to even; a value that
+// shows as zero carries no minus sign.
+void AppendFixedPoint(std::string& Out, double Value, std::uint8_t Decimals);
 
 // Value in fixed point with Decimals decimals (at most 24), right-aligned with blanks
 // in Width characters and never cut; a value that shows as zero carries no minus sign.
@@ -18,6 +25,9 @@ TextLine FormatAmount(double Value, std::uint8_t Width, std::uint8_t Decimals);
 // The number in Text with its thousands commas placed anew and a minus sign, typed
 // anywhere, moved to the front. Leading blanks stop the grouping and stay.
 TextLine InsertCommas(std::string_view Text);
+
+// The commas InsertCommas places among Digits digits before the point.
+std::size_t ThousandsCommaCount(std::size_t Digits);
 
 TextLine RemoveCommas(std::string_view Text);
 void StripSpaces(TextLine& Text);

@@ -29,6 +29,16 @@ bool IsAccepted(const NumberFieldRules& rules, std::uint8_t key) {
          (key == '-' && rules.allowMinus);
 }
 
+// How a field takes Key when its text is shownLength characters long (commas counted)
+// and holds a "." or a "-" or not: the rules' checks in their order.
+CharacterTaken KeyTaken(const NumberFieldRules& rules, std::size_t shownLength, bool holdsPoint,
+                        bool holdsMinus, std::uint8_t key) {
+  if (!IsAccepted(rules, key)) return CharacterTaken::NotAccepted;
+  if (static_cast<int>(shownLength) >= rules.typeLimit) return CharacterTaken::Full;
+  if ((key == '.' && holdsPoint) || (key == '-' && holdsMinus)) return CharacterTaken::Repeated;
+  return CharacterTaken::Typed;
+}
+
 void Refuse(const NumberField& field) {
   if (field.rules.beepOnRefusal) WarningBeep();
 }
@@ -61,7 +71,7 @@ void Regroup(NumberField& field, std::string text) {
 // The text in the form it is read back in: no commas, "0" before a leading point, no
 // trailing point.
 void Normalize(TextLine& text) {
-  text = RemoveCommas(text);
+  std::erase(text, ',');
   if (!text.empty() && text.front() == '.') text.insert(0, 1, '0');
   if (!text.empty() && text.back() == '.') text.pop_back();
 }
@@ -97,9 +107,9 @@ Number ReadNumber(std::string_view text) {
 }  // namespace
 
 CharacterTaken TypeFieldCharacter(const NumberFieldRules& Rules, TextLine& Text, std::uint8_t Key) {
-  if (!IsAccepted(Rules, Key)) return CharacterTaken::NotAccepted;
-  if (static_cast<int>(Text.size()) >= Rules.typeLimit) return CharacterTaken::Full;
-  if ((Key == '.' || Key == '-') && Holds(Text, Key)) return CharacterTaken::Repeated;
+  const CharacterTaken taken =
+      KeyTaken(Rules, Text.size(), Holds(Text, '.'), Holds(Text, '-'), Key);
+  if (taken != CharacterTaken::Typed) return taken;
   std::string text = RemoveCommas(Text) + static_cast<char>(Key);
   if (Rules.commas) text = InsertCommas(text);
   StripSpaces(text);
@@ -128,21 +138,34 @@ TextLine ClosedFieldText(const NumberFieldRules& Rules, const TextLine& Text) {
   return Rules.commas ? InsertCommas(Text) : Text;
 }
 
-TypedNumber ReadTypedNumber(const NumberFieldRules& Rules, bool IsReal, std::string_view Typed) {
+TypedNumber ReadTypedNumber(const NumberFieldRules& Rules, bool IsReal, std::string_view Typed,
+                            bool WithText) {
   const NumberFieldRules rules = HeldRules(Rules);
   TypedNumber result;
-  TextLine text;  // a fresh field: the first character replaces what it held
+  // A fresh field's text after each key is the keys typed so far, with the commas placed
+  // anew and a minus sign moved to the front when the field shows commas. So each key is
+  // checked against that text's length and marks, and the text is formed once at the end.
+  bool point = false;
+  bool minus = false;
+  std::size_t wholeDigits = 0;  // before the point
+  std::size_t shownLength = 0;
   for (std::size_t i = 0; i < Typed.size(); ++i) {
-    const CharacterTaken taken =
-        TypeFieldCharacter(rules, text, static_cast<std::uint8_t>(Typed[i]));
+    const auto key = static_cast<std::uint8_t>(Typed[i]);
+    const CharacterTaken taken = KeyTaken(rules, shownLength, point, minus, key);
     if (taken != CharacterTaken::Typed) {
       result.Taken = taken;
       result.RefusedAt = i;
       return result;
     }
+    point = point || key == '.';
+    minus = minus || key == '-';
+    if (key >= '0' && key <= '9' && !point) ++wholeDigits;
+    shownLength = i + 1 + (rules.commas ? ThousandsCommaCount(wholeDigits) : 0);
   }
+  // Typed holds no comma; a field with commas moves a minus sign to the front.
+  TextLine text = rules.commas && minus ? InsertCommas(Typed) : TextLine(Typed);
   Normalize(text);
-  result.Text = FieldCellsText(rules, ClosedFieldText(rules, text));
+  if (WithText) result.Text = FieldCellsText(rules, ClosedFieldText(rules, text));
   if (IsReal) {
     result.RealValue = ReadNumber<double>(text);
   } else {

@@ -72,9 +72,10 @@ TextLine FieldCellsText(const NumberFieldRules& Rules, const TextLine& Text);
 TextLine ClosedFieldText(const NumberFieldRules& Rules, const TextLine& Text);
 
 // Typed typed into a fresh field under Rules, character by character, and the field
-// left with Enter, without the screen: what its cells then show and the number it
-// stores (RealValue when IsReal, else LongValue). When the field refuses a character,
-// Taken says why and RefusedAt is its index; nothing is read.
+// left with Enter, without the screen: what its cells then show (unless WithText is
+// false, for a caller that only wants the number) and the number it stores (RealValue
+// when IsReal, else LongValue). When the field refuses a character, Taken says why and
+// RefusedAt is its index; nothing is read.
 struct TypedNumber {
   CharacterTaken Taken = CharacterTaken::Typed;
   std::size_t RefusedAt = 0;
@@ -82,7 +83,8 @@ struct TypedNumber {
   double RealValue = 0;
   std::int32_t LongValue = 0;
 };
-TypedNumber ReadTypedNumber(const NumberFieldRules& Rules, bool IsReal, std::string_view Typed);
+TypedNumber ReadTypedNumber(const NumberFieldRules& Rules, bool IsReal, std::string_view Typed,
+                            bool WithText = true);
 
 // The rules of the form fields: digits, "." when IsReal, left-aligned, typed up to
 // MaxLen characters, refusals beep, Enter, Esc, "=" and every extended key end.

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +56,70 @@ TEST(AmountTextTest, FixedPointText) {
   EXPECT_EQ(FixedPointText(1234567, 0, 2), "1234567.00");
 }
 
+// The exact text of a value in fixed point, by the standard library: what the amounts'
+// texts must be, byte for byte, on and off their whole-number path.
+std::string LibraryFixed(double value, int decimals) {
+  std::array<char, 400> buffer{};
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                     std::chars_format::fixed, decimals);
+  std::string text(buffer.data(), written.ptr);
+  if (text.front() == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+TEST(AmountTextTest, AppendFixedPointIsTheExactlyRoundedText) {
+  std::vector<double> values = {
+      0.0,
+      -0.0,
+      0.125,
+      0.375,
+      2.5,
+      3.5,
+      -0.125,
+      0.005,
+      -0.005,
+      1.005,
+      2.675,
+      8.125,
+      0.0625,
+      1e-300,
+      std::numeric_limits<double>::denorm_min(),
+      0x1p53,
+      0x1p53 - 1,
+      -(0x1p53 - 0.5),
+      0x1p52 + 0.5,
+      4503599627370495.5,
+      41666683.89,
+      999999999.995,
+      std::numeric_limits<double>::max(),
+      HUGE_VAL,
+      -HUGE_VAL,
+      std::nan(""),
+  };
+  // Halves at every place up to the fourth, and amounts of every size around them.
+  for (int k = -2000; k <= 2000; ++k) {
+    values.push_back(k / 8.0);
+    values.push_back(k / 16.0 + 0x1p40);
+    values.push_back(k * 0.005);
+  }
+  std::mt19937_64 random(24);  // the same values on every run
+  std::uniform_real_distribution<double> exponent(-12, 17);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  for (int k = 0; k < 20000; ++k) {
+    const double value = unit(random) * std::pow(10.0, exponent(random));
+    values.push_back(value);
+    values.push_back(std::nextafter(value, 0.0));
+  }
+  for (const double value : values) {
+    for (const int decimals : {0, 1, 2, 3, 4, 6}) {
+      std::string text = "x";
+      AppendFixedPoint(text, value, static_cast<std::uint8_t>(decimals));
+      ASSERT_EQ(text, "x" + LibraryFixed(value, decimals))
+          << std::hexfloat << value << " decimals " << decimals;
+    }
+  }
+}
+
 TEST(AmountTextTest, InsertCommas) {
   struct Case {
     std::string text;
@@ -73,6 +144,14 @@ TEST(AmountTextTest, InsertCommas) {
     const TextLine once = InsertCommas(c.text);
     EXPECT_EQ(once, c.expected) << '"' << c.text << '"';
     EXPECT_EQ(InsertCommas(once), once) << '"' << c.text << '"';
+  }
+}
+
+TEST(AmountTextTest, ThousandsCommaCountIsWhatInsertCommasPlaces) {
+  for (std::size_t digits = 0; digits <= 20; ++digits) {
+    const std::string whole(digits, '9');
+    EXPECT_EQ(InsertCommas(whole + ".5").size() - digits - 2, ThousandsCommaCount(digits))
+        << digits;
   }
 }
 

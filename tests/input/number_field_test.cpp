@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "headless/headless.h"
 #include "input/field_screen.h"
@@ -258,6 +260,75 @@ TEST(NumberFieldTest, SilentVariantWithItsOwnEndingKeys) {
   EXPECT_EQ(next.text, "7");
   EXPECT_EQ(next.lastKey, 60);
   EXPECT_TRUE(next.extended);
+}
+
+// A value read without the screen is what the editor makes of the same keys typed into
+// an empty field and the field left with Enter: the same refusal at the same key, or the
+// same text in the field's cells and the same number stored. Every text of up to five
+// digits, points, minus signs and letters, and long runs of digits with a point, under
+// the forms' rules and variants with a minus sign, a shorter limit or none.
+TEST(NumberFieldTest, ReadTypedNumberIsWhatTheEditorReads) {
+  std::vector<NumberFieldRules> variants = {
+      FormFieldRules(true, true, 11), FormFieldRules(true, true, 13),
+      FormFieldRules(true, false, 5), FormFieldRules(false, false, 4),
+      FormFieldRules(false, true, 6)};
+  NumberFieldRules minusWithCommas = FormFieldRules(true, true, 12);
+  minusWithCommas.allowMinus = true;
+  minusWithCommas.align = FieldAlign::Right;
+  NumberFieldRules minusPlain = FormFieldRules(false, false, 6);
+  minusPlain.allowMinus = true;
+  NumberFieldRules shorterLimit = FormFieldRules(true, true, 12);
+  shorterLimit.typeLimit = 9;
+  NumberFieldRules noRoom = FormFieldRules(true, true, 5);
+  noRoom.typeLimit = 0;
+  variants.insert(variants.end(), {minusWithCommas, minusPlain, shorterLimit, noRoom});
+
+  std::vector<std::string> texts = {""};
+  for (std::size_t from = 0; from < texts.size() && texts[from].size() < 5; ++from) {
+    for (const char c : std::string("07.-a"))
+      texts.push_back(texts[from] + c);
+  }
+  const std::string digits = "12345678901234567";
+  for (std::size_t length = 6; length <= digits.size(); ++length) {
+    texts.push_back(digits.substr(0, length));
+    texts.push_back(digits.substr(0, length) + "-");
+    for (std::size_t point = 0; point <= length; point += 3) {
+      texts.push_back(digits.substr(0, point) + "." + digits.substr(point, length - point));
+    }
+  }
+
+  for (const NumberFieldRules& rules : variants) {
+    const bool isReal = rules.allowPoint;
+    StartTestWindow();
+    for (const std::string& text : texts) {
+      SCOPED_TRACE("'" + text + "' in a field of " + std::to_string(rules.maxLen));
+      const TypedNumber read = ReadTypedNumber(rules, isReal, text);
+      GotoXY(kFieldCol, kFieldRow);
+      NumberField field = OpenNumberField(rules, "");
+      bool refused = false;
+      for (std::size_t i = 0; i < text.size() && !refused; ++i) {
+        const auto key = static_cast<std::uint8_t>(text[i]);
+        TextLine typed = field.text;
+        const CharacterTaken taken = TypeFieldCharacter(field.rules, typed, key);
+        if (taken != CharacterTaken::Typed) {
+          refused = true;
+          EXPECT_EQ(read.Taken, taken);
+          EXPECT_EQ(read.RefusedAt, i);
+        }
+        NumberFieldKey(field, key, false);
+      }
+      if (refused) continue;
+      NumberFieldKey(field, '\r', false);
+      double real = 0;
+      std::int32_t whole = 0;
+      StoreFieldValue(field, isReal, real, whole);
+      CloseNumberField(field);
+      EXPECT_EQ(read.Taken, CharacterTaken::Typed);
+      EXPECT_EQ(read.Text, FieldCellsText(field.rules, field.text));
+      EXPECT_EQ(read.RealValue, isReal ? real : 0);
+      EXPECT_EQ(read.LongValue, isReal ? 0 : whole);
+    }
+  }
 }
 
 }  // namespace
