@@ -171,16 +171,20 @@ void Report(const char* what, long rows, long outputRows, const Side& side) {
       side.zentavo.seconds > 0 ? side.python.seconds / side.zentavo.seconds : 0);
 }
 
-// The rows of two CSV files that differ, header included.
+// The rows of two CSV files that differ, header included; a row that only one of them
+// has counts as differing.
 long DifferingLines(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::ifstream first(a);
   std::ifstream second(b);
   std::string x;
   std::string y;
   long differing = 0;
-  while (std::getline(first, x) && std::getline(second, y))
-    differing += x != y ? 1 : 0;
-  return differing;
+  for (;;) {
+    const bool hasX = static_cast<bool>(std::getline(first, x));
+    const bool hasY = static_cast<bool>(std::getline(second, y));
+    if (!hasX && !hasY) return differing;
+    differing += (hasX != hasY || x != y) ? 1 : 0;
+  }
 }
 
 }  // namespace
