@@ -88,13 +88,9 @@ std::vector<char> ChildStates(pid_t parent) {
   return result;
 }
 
-bool GoneWithin(pid_t pid, std::chrono::milliseconds limit) {
-  const auto deadline = Clock::now() + limit;
-  while (Clock::now() < deadline) {
-    if (ProcessState(pid) == 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
+// The program has waited for its child.
+bool Gone(pid_t pid) {
+  return test_kit::WithinTime(test_kit::IsGone, pid, e2e::kDeadline);
 }
 
 TEST(Printer, F10WithAnLpThatNeverEndsLeavesEveryKeyActing) {
@@ -147,7 +143,7 @@ TEST(Printer, SlowLpIsReapedWhenItEnds) {
   const std::string lp = session.WaitForFile("bin/pid");
   ASSERT_FALSE(lp.empty());
   // lp ends a second later with the program idle in its menu; nothing is left of it.
-  EXPECT_TRUE(GoneWithin(std::stoi(lp), std::chrono::seconds(4)));
+  EXPECT_TRUE(Gone(std::stoi(lp)));
   EXPECT_TRUE(ChildStates(program).empty());
   session.SendKeys("C-q");
   EXPECT_EQ(session.WaitForExitCode(), 0);
@@ -179,7 +175,7 @@ TEST(Printer, PrintCommandsThatPromptOnTheTerminalLeaveTheScreenAlone) {
     const std::string started = session.WaitForFile("bin/pid");
     ASSERT_FALSE(started.empty());
     const pid_t pid = std::stoi(started);
-    EXPECT_TRUE(GoneWithin(pid, std::chrono::seconds(2))) << "it is " << ProcessState(pid);
+    EXPECT_TRUE(Gone(pid)) << "it is " << ProcessState(pid);
     EXPECT_EQ(session.Capture().Plain(), before.Plain());
     if (ProcessState(pid) != 0) kill(pid, SIGKILL);
     session.SendKeys("C-q");
@@ -235,7 +231,8 @@ TEST(Printer, SigtermEndsLpAndWhatItStarted) {
   ASSERT_FALSE(sleeper.empty());
   kill(program, SIGTERM);
   EXPECT_EQ(session.WaitForExitCode(), 128 + SIGTERM);
-  EXPECT_TRUE(GoneWithin(std::stoi(sleeper), std::chrono::seconds(2)));
+  // lp's child is left to PID 1, which may reap it late: it has ended once a zombie.
+  EXPECT_TRUE(test_kit::WithinTime(test_kit::HasEnded, std::stoi(sleeper), e2e::kDeadline));
 }
 
 }  // namespace

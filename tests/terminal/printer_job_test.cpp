@@ -85,26 +85,15 @@ class PrintCommands {
   std::vector<std::pair<std::string, std::string>> saved_;
 };
 
-// Waits until the process has gone (not even a zombie is left).
+// Waits until the process has gone: this process has waited for it.
 bool Gone(pid_t pid) {
-  const auto deadline = Clock::now() + std::chrono::seconds(5);
-  while (Clock::now() < deadline) {
-    if (ProcessState(pid) == 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
+  return test_kit::WithinTime(test_kit::IsGone, pid, std::chrono::seconds(5));
 }
 
-// Waits until the process no longer runs: gone, or a zombie of a parent other
-// than this test.
+// Waits until the process no longer runs: gone, or a zombie of another parent. What a
+// job or lpstat started is left to PID 1 when they end, which may reap it late.
 bool Ended(pid_t pid) {
-  const auto deadline = Clock::now() + std::chrono::seconds(5);
-  while (Clock::now() < deadline) {
-    const char state = ProcessState(pid);
-    if (state == 0 || state == 'Z') return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
+  return test_kit::WithinTime(test_kit::HasEnded, pid, std::chrono::seconds(5));
 }
 
 long MsSince(Clock::time_point start) {
@@ -240,7 +229,7 @@ TEST(PrinterJobTest, HangingLpstatIsAskedBrieflyAndItsAnswerKept) {
   // What lpstat started went with it.
   const pid_t sleeper = commands.WaitForPid("pid");
   ASSERT_GT(sleeper, 0);
-  EXPECT_TRUE(Gone(sleeper));
+  EXPECT_TRUE(Ended(sleeper));
 }
 
 // lpstat is asked through CaptureProgramOutput; called here directly, since the
