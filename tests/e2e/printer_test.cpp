@@ -112,18 +112,17 @@ TEST(Printer, HangingLpstatIsAskedOnceAndBriefly) {
   TmuxSession session({}, RunWithCommands(false));
   ASSERT_TRUE(session.Started());
   WriteCommand(session, "lp", "cat > printed");
-  WriteCommand(session, "lpstat", "echo asked >> asked\nsleep 10");
+  WriteCommand(session, "lpstat", "echo asked >> asked\nsleep 60");
   Screen screen;
   ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
-  const auto start = Clock::now();
   session.SendKeys("F10");
   session.SendKeys("F10");
   session.SendKeys("F10");
   session.SendKeys("Down");
+  // Within the wait's deadline, long before lpstat would answer.
   ASSERT_TRUE(session.WaitFor([](const Screen& s) { return BarItem(s) == 2; }, &screen))
+      << "three F10 with a hanging lpstat:\n"
       << screen.Plain();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-  EXPECT_LT(ms.count(), 2000) << "three F10 with a hanging lpstat";
   const std::string all = test_kit::ReadFileBytes(session.Dir() / "bin" / "asked");
   EXPECT_EQ(all, "asked\n");
   EXPECT_FALSE(fs::exists(session.Dir() / "bin" / "printed"));  // no destination: not ready

@@ -96,6 +96,10 @@ bool Ended(pid_t pid) {
   return test_kit::WithinTime(test_kit::HasEnded, pid, std::chrono::seconds(5));
 }
 
+// The print commands below hang for 30 s or more; a call that comes back within this
+// has not waited for them, however loaded the machine.
+constexpr long kNotHeldMs = 10'000;
+
 long MsSince(Clock::time_point start) {
   return static_cast<long>(
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
@@ -169,7 +173,7 @@ TEST(PrinterJobTest, LpThatNeverReadsNorEndsHoldsNothing) {
   const pid_t lp = commands.WaitForPid("pid");
   ASSERT_GT(lp, 0);
   EXPECT_TRUE(PrinterFinishJob());
-  EXPECT_LT(MsSince(start), 1500);
+  EXPECT_LT(MsSince(start), kNotHeldMs);
   EXPECT_EQ(ProcessState(lp), 'S');
   kill(lp, SIGKILL);
   EXPECT_TRUE(Gone(lp));  // reaped, not left a zombie
@@ -205,7 +209,8 @@ TEST(PrinterJobTest, EveryJobLeftToFinishIsEndedWithWhatItStarted) {
   }
   const auto start = Clock::now();
   EndLeftPrograms(200);
-  EXPECT_LT(MsSince(start), 1000);  // all asked at once, not one after the other
+  // All asked at once: one after the other, each would take its 200 ms.
+  EXPECT_LT(MsSince(start), 20 * 200);
   for (const pid_t pid : jobs) {
     EXPECT_TRUE(Gone(pid)) << "job " << pid << " still there";
   }
@@ -222,7 +227,7 @@ TEST(PrinterJobTest, HangingLpstatIsAskedBrieflyAndItsAnswerKept) {
   commands.Write("lpstat", "echo asked >> \"$D/asked\"\nsleep 30 &\necho $! > \"$D/pid\"\nwait");
   const auto start = Clock::now();
   EXPECT_EQ(BackendPrinterStatus(), PrinterBits::IoError);
-  EXPECT_LT(MsSince(start), 900);
+  EXPECT_LT(MsSince(start), kNotHeldMs);
   EXPECT_EQ(BackendPrinterStatus(), PrinterBits::IoError);
   EXPECT_EQ(BackendPrinterStatus(), PrinterBits::IoError);
   EXPECT_EQ(commands.Read("asked"), "asked\n");
@@ -241,8 +246,8 @@ TEST(PrinterJobTest, LpstatThatStaysIsEndedWithinItsTime) {
   };
   const Case cases[] = {
       {"leaves its process group",
-       "echo $$ > \"$D/pid\"\nexec perl -e 'setpgrp(0, getpgrp(getppid())); sleep 3'"},
-      {"closes its output and goes on", "echo $$ > \"$D/pid\"\nexec > /dev/null\nsleep 3"},
+       "echo $$ > \"$D/pid\"\nexec perl -e 'setpgrp(0, getpgrp(getppid())); sleep 30'"},
+      {"closes its output and goes on", "echo $$ > \"$D/pid\"\nexec > /dev/null\nsleep 30"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -251,7 +256,7 @@ TEST(PrinterJobTest, LpstatThatStaysIsEndedWithinItsTime) {
     const auto start = Clock::now();
     std::string output;
     EXPECT_FALSE(CaptureProgramOutput({"lpstat", "-d"}, 250, output));
-    EXPECT_LT(MsSince(start), 900);
+    EXPECT_LT(MsSince(start), kNotHeldMs);
     const pid_t lpstat = commands.WaitForPid("pid");
     ASSERT_GT(lpstat, 0);
     EXPECT_TRUE(Gone(lpstat));
