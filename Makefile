@@ -8,7 +8,8 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 DESTDIR    ?=
-PACKAGES   := cmake g++ make pkg-config libncurses-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base xterm xvfb xdotool locales python3 bash-completion zsh fish
+PACKAGES   := cmake g++ make pkg-config libncurses-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base xterm xvfb xdotool locales python3 bash-completion zsh fish \
+  faketime tzdata
 # Installed as root for the tests that only run as root (the private print
 # server, the package's install test); skipped without root.
 ROOT_PACKAGES := cups-daemon cups-client dpkg-dev man-db
@@ -20,7 +21,7 @@ PACKAGE_BUILD ?= build-package
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME  ?= 180
 
-.PHONY: run program test build configure deps clean format format-check tidy bench sanitize install fuzz soak package
+.PHONY: run program test test-dates build configure deps clean format format-check tidy bench sanitize install fuzz soak package
 
 # The program alone, not the tests and benchmarks.
 program: configure
@@ -31,6 +32,11 @@ run: program
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The end-to-end tests once more at a few dates and time zones, each test started at
+# the date under libfaketime (tests/e2e/run-at-dates.sh holds the table).
+test-dates: build
+	./tests/e2e/run-at-dates.sh $(BUILD) -L e2e --output-on-failure -j $(JOBS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
