@@ -5,6 +5,8 @@
 BUILD      ?= build
 SANITIZE_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+# Tests run two to a core: the end-to-end tests mostly wait for tmux and the program.
+TEST_JOBS  ?= $(shell echo $$((2 * $(JOBS))))
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 DESTDIR    ?=
@@ -31,12 +33,12 @@ run: program
 	$(BUILD)/zentavo
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
 # The end-to-end tests once more at a few dates and time zones, each test started at
 # the date under libfaketime (tests/e2e/run-at-dates.sh holds the table).
 test-dates: build
-	./tests/e2e/run-at-dates.sh $(BUILD) -L e2e --output-on-failure -j $(JOBS)
+	./tests/e2e/run-at-dates.sh $(BUILD) -L e2e --output-on-failure -j $(TEST_JOBS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
