@@ -23,10 +23,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::AtMainScreen;
 using e2e::Clock;
 using e2e::Screen;
 using e2e::Shows;
-using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
 using test_kit::ReadFileBytes;
 
@@ -165,9 +165,8 @@ TEST(CupsPrinting, SchedulePageReachesAPrivateQueue) {
 
   TmuxSession session({"CUPS_SERVER=" + cups.Socket(), "PRINTER=zentavo"},
                       "CUPS_SERVER=\"$CUPS_SERVER\" PRINTER=zentavo \"$0\"; echo $? > exitcode");
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   const auto step = [&session](const std::string& keys, const std::string& text,
                                bool literal = false) {
     if (!keys.empty()) session.SendKeys(keys, literal);
@@ -229,9 +228,7 @@ TEST(CupsPrinting, F10FeedsTheDefaultDestination) {
   TmuxSession session(
       {"CUPS_SERVER=" + cups.Socket()},
       "unset PRINTER LPDEST; CUPS_SERVER=\"$CUPS_SERVER\" \"$0\"; echo $? > exitcode");
-  ASSERT_TRUE(session.Started());
-  Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session));
   session.SendKeys("F10");
   EXPECT_EQ(cups.WaitForJob(), "\f");
   session.SendKeys("C-q");

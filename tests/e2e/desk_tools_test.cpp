@@ -14,8 +14,8 @@
 
 namespace {
 
+using e2e::AtMainScreen;
 using e2e::Screen;
-using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
 
 const char32_t* const kMonths[] = {U"January",   U"February", U"March",    U"April",
@@ -60,9 +60,8 @@ bool IsClock(const std::u32string& text) {
 TEST(DeskTools, CalendarShowsTheMonthAfterTodayWithARunningClock) {
   const std::u32string earliest = MonthAfter(std::time(nullptr) - kStartSlackSeconds);
   TmuxSession session;
-  ASSERT_TRUE(session.Started());
   Screen before;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &before)) << before.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &before));
 
   session.SendKeys("F2");
   Screen screen;
@@ -97,9 +96,8 @@ TEST(DeskTools, CalendarShowsTheMonthAfterTodayWithARunningClock) {
 
 TEST(DeskTools, CalculatorAddsTenPercent) {
   TmuxSession session;
-  ASSERT_TRUE(session.Started());
   Screen before;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &before)) << before.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &before));
 
   session.SendKeys("F3");
   Screen screen;

@@ -12,6 +12,7 @@
 
 namespace {
 
+using e2e::AtMainScreen;
 using e2e::BarItem;
 using e2e::Screen;
 using e2e::Shows;
@@ -28,9 +29,8 @@ auto PageStartsWith(const std::string& month) {
 
 TEST(LoanE2e, ThirtyYearLoanAndItsSchedule) {
   TmuxSession session;
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
 
   session.SendKeys("Enter");
   ASSERT_TRUE(session.WaitFor([](const Screen& s) { return Shows(s, "Present Value of the Loan"); },
@@ -108,9 +108,8 @@ TEST(LoanE2e, SteadyTextOnRequestShowsTheSolvedPaymentWithoutBlinking) {
     SCOPED_TRACE(c.script);
     SCOPED_TRACE(c.environment.size());
     TmuxSession session(c.environment, c.script);
-    ASSERT_TRUE(session.Started());
     Screen screen;
-    ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+    ASSERT_TRUE(AtMainScreen(session, &screen));
     session.SendKeys("Enter");
     ASSERT_TRUE(session.WaitFor(
         [](const Screen& s) { return Shows(s, "Present Value of the Loan"); }, &screen))

@@ -22,11 +22,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::AtMainScreen;
 using e2e::BarItem;
 using e2e::Clock;
 using e2e::Screen;
 using e2e::Shows;
-using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
 using test_kit::ProcessState;
 
@@ -95,10 +95,9 @@ bool Gone(pid_t pid) {
 
 TEST(Printer, F10WithAnLpThatNeverEndsLeavesEveryKeyActing) {
   TmuxSession session({}, RunWithCommands(true));
-  ASSERT_TRUE(session.Started());
   WriteCommand(session, "lp", "cat > /dev/null\nsleep 12");
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   // Down comes while the job's end is still waited for; it is not lost.
   session.SendKeys("F10");
   session.SendKeys("Down");
@@ -110,11 +109,10 @@ TEST(Printer, F10WithAnLpThatNeverEndsLeavesEveryKeyActing) {
 
 TEST(Printer, HangingLpstatIsAskedOnceAndBriefly) {
   TmuxSession session({}, RunWithCommands(false));
-  ASSERT_TRUE(session.Started());
   WriteCommand(session, "lp", "cat > printed");
   WriteCommand(session, "lpstat", "echo asked >> asked\nsleep 60");
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   session.SendKeys("F10");
   session.SendKeys("F10");
   session.SendKeys("F10");
@@ -132,10 +130,8 @@ TEST(Printer, HangingLpstatIsAskedOnceAndBriefly) {
 
 TEST(Printer, SlowLpIsReapedWhenItEnds) {
   TmuxSession session({}, RunWithCommands(true));
-  ASSERT_TRUE(session.Started());
   WriteCommand(session, "lp", "echo $$ > pid\ncat > /dev/null\nsleep 1");
-  Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session));
   const pid_t program = session.ProgramPid();
   ASSERT_GT(program, 0);
   session.SendKeys("F10");
@@ -165,11 +161,10 @@ TEST(Printer, PrintCommandsThatPromptOnTheTerminalLeaveTheScreenAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     TmuxSession session({}, RunWithCommands(c.namePrinter));
-    ASSERT_TRUE(session.Started());
     if (!c.namePrinter) WriteCommand(session, "lp", "cat > /dev/null");
     WriteCommand(session, c.command, c.script);
     Screen before;
-    ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &before)) << before.Plain();
+    ASSERT_TRUE(AtMainScreen(session, &before));
     session.SendKeys("F10");
     const std::string started = session.WaitForFile("bin/pid");
     ASSERT_FALSE(started.empty());
@@ -184,11 +179,9 @@ TEST(Printer, PrintCommandsThatPromptOnTheTerminalLeaveTheScreenAlone) {
 
 TEST(Printer, FailedReportJobIsShownAtTheNextP) {
   TmuxSession session({}, RunWithCommands(true));
-  ASSERT_TRUE(session.Started());
   // An lp that fails without reading, once the test lets it.
   WriteCommand(session, "lp", "echo $$ > pid\nuntil [ -e go ]; do sleep 0.01; done\nexit 1");
-  Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session));
   ASSERT_TRUE(OpenSchedule(session));
   ASSERT_TRUE(Step(session, "P", "Print Lender and Borrower Names? :No  Yes", true));
   ASSERT_TRUE(Step(session, "Enter", "Direct Output To Printer"));
@@ -219,10 +212,8 @@ TEST(Printer, SigtermEndsLpAndWhatItStarted) {
   // The pane stays after the program, so that nothing but the program ends lp.
   TmuxSession session(
       {}, "PRINTER=test PATH=\"$PWD/bin:$PATH\" \"$0\"; echo $? > exitcode; exec sleep 60");
-  ASSERT_TRUE(session.Started());
   WriteCommand(session, "lp", "cat > /dev/null\nsleep 30 &\necho $! > sleeper\nwait");
-  Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session));
   const pid_t program = session.ProgramPid();
   ASSERT_GT(program, 0);
   session.SendKeys("F10");

@@ -12,6 +12,7 @@
 
 namespace {
 
+using e2e::AtMainScreen;
 using e2e::Screen;
 using e2e::Shows;
 using e2e::ShowsMainScreen;
@@ -48,9 +49,8 @@ std::u32string CalendarClock(const Screen& s) {
 
 TEST(Waiting, OnlyAClockWakesTheProgram) {
   TmuxSession session;
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   const pid_t program = session.ProgramPid();
   ASSERT_GT(program, 0);
   // Each span holds at least one whole second of the wall clock.
