@@ -3,11 +3,15 @@
 # libraries of the Debian packages the build needs are there.
 
 BUILD      ?= build
+SANITIZE_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+# Tests run two to a core: the end-to-end tests mostly wait for tmux and the program.
+TEST_JOBS  ?= $(shell echo $$((2 * $(JOBS))))
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 DESTDIR    ?=
-PACKAGES   := cmake g++ make pkg-config libncurses-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base xterm xvfb xdotool locales python3 bash-completion zsh fish
+PACKAGES   := cmake g++ make pkg-config libncurses-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base xterm xvfb xdotool locales python3 bash-completion zsh fish \
+  faketime tzdata
 # Installed as root for the tests that only run as root (the private print
 # server, the package's install test); skipped without root.
 ROOT_PACKAGES := cups-daemon cups-client dpkg-dev man-db
@@ -19,22 +23,30 @@ PACKAGE_BUILD ?= build-package
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME  ?= 180
 
-.PHONY: run program test build deps clean format tidy bench sanitize install fuzz soak package
+.PHONY: run program test test-dates build configure deps clean format format-check tidy bench sanitize install fuzz soak package
 
 # The program alone, not the tests and benchmarks.
-program: deps $(BUILD)/CMakeCache.txt
+program: configure
 	cmake --build $(BUILD) -j $(JOBS) --target zentavo
 
 run: program
-	./$(BUILD)/zentavo
+	$(BUILD)/zentavo
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
-build: deps $(BUILD)/CMakeCache.txt
+# The end-to-end tests once more at a few dates and time zones, each test started at
+# the date under libfaketime (tests/e2e/run-at-dates.sh holds the table).
+test-dates: build
+	./tests/e2e/run-at-dates.sh $(BUILD) -L e2e --output-on-failure -j $(TEST_JOBS)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-$(BUILD)/CMakeCache.txt:
+# Configured on every run (a moment once the build is there), so that the CMAKE_ARGS
+# of each run reach the build. A setting given once stays in the build's cache when
+# later runs leave it out.
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
 # The program in $(PREFIX)/bin and its manual page in $(PREFIX)/share/man/man1,
@@ -44,7 +56,7 @@ install: program
 
 # Same tests with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
-	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DZENTAVO_SANITIZE=ON -DZENTAVO_BENCH=OFF $(CMAKE_ARGS)"
+	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_ARGS="-DZENTAVO_SANITIZE=ON -DZENTAVO_BENCH=OFF $(CMAKE_ARGS)"
 
 # libFuzzer: each target of fuzz/ for FUZZ_TIME seconds from the corpus in fuzz/corpus
 # (clang builds it in $(FUZZ_BUILD)); failing inputs land in $(FUZZ_BUILD)/fuzz/artifacts.
@@ -69,13 +81,13 @@ package:
 	deb=$$(./pkg/make-deb.sh $(PACKAGE_BUILD) .) && echo "$$deb" && lintian --fail-on error "$$deb"
 
 bench: build
-	./$(BUILD)/bench/terminal_bench ./$(BUILD)/zentavo
+	$(BUILD)/bench/terminal_bench $(BUILD)/zentavo
 
 # Random keys over every screen for SOAK_TIME seconds; memory, descriptors, children
 # and the slowest key-to-screen time.
 SOAK_TIME ?= 180
 soak: build
-	./$(BUILD)/bench/soak_bench ./$(BUILD)/zentavo $(SOAK_TIME)
+	$(BUILD)/bench/soak_bench $(BUILD)/zentavo $(SOAK_TIME)
 
 deps:
 	@./cmake/check-packages.sh $(PACKAGES) --root-only $(ROOT_PACKAGES)
@@ -87,16 +99,15 @@ format:
 CHECK_PACKAGES := clang-format clang-tidy
 
 # Fails when any tracked C++ file is not as `make format` would leave it.
-.PHONY: format-check
 format-check:
 	@./cmake/check-packages.sh $(CHECK_PACKAGES)
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 # clang-tidy (.clang-tidy) over src/, $(JOBS) files at a time; any finding fails.
 # It reads the compile commands, which configuring writes: nothing is built.
-tidy: deps $(BUILD)/CMakeCache.txt
+tidy: configure
 	@./cmake/check-packages.sh $(CHECK_PACKAGES)
 	./cmake/run-tidy.sh $(BUILD) $(JOBS)
 
 clean:
-	rm -rf build build-asan $(FUZZ_BUILD) $(PACKAGE_BUILD) zentavo_*.deb
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) zentavo_*.deb

@@ -81,6 +81,7 @@ found() {
       what="localedef with the locale sources (/usr/share/i18n)"
       command_found localedef && [ -e /usr/share/i18n/locales/en_US ] &&
         [ -e /usr/share/i18n/charmaps/ISO-8859-1.gz ] ;;
+    tzdata) what="time zone data (/usr/share/zoneinfo)"; [ -e /usr/share/zoneinfo/Pacific/Kiritimati ] ;;
     *)
       what=$1
       command_found "$1" || dpkg_installed "$1" ;;

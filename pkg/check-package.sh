@@ -6,7 +6,8 @@
 #   install   (root only) dpkg -i, the installed program, manual page and bash
 #             completion, dpkg -r, and nothing of it left. The machine is left as it was: the test is
 #             skipped where any file of the package is there already, and one run
-#             at a time holds the lock.
+#             at a time holds the lock. dpkg waits for its own lock while another
+#             dpkg or apt holds it; the test is skipped when that lasts 5 minutes.
 # Exit status 77 means skipped.
 set -eu
 mode=$1
@@ -87,10 +88,19 @@ check_install() {
     echo "skipped: man finds a zentavo page already ($page); this test installs and removes the package"
     exit 77
   fi
-  trap 'dpkg --purge zentavo >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+  # dpkg waits while another dpkg or apt holds its lock (another worktree's
+  # apt-get); one that stays held skips the test rather than fail it.
+  trap '"$here/dpkg-waiting.sh" --purge zentavo >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
   # Also where the machine's dpkg configuration leaves out manual pages and docs.
-  dpkg --path-include='/usr/share/man/man1/zentavo.1.gz' --path-include='/usr/share/doc/zentavo/*' \
-    -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
+  status=0
+  "$here/dpkg-waiting.sh" --path-include='/usr/share/man/man1/zentavo.1.gz' \
+    --path-include='/usr/share/doc/zentavo/*' -i "$deb" >"$work/dpkg.log" 2>&1 || status=$?
+  if [ "$status" = 75 ]; then
+    trap 'rm -rf "$work"' EXIT
+    echo "skipped: another process held dpkg's lock throughout: $(tail -n 1 "$work/dpkg.log")"
+    exit 77
+  fi
+  [ "$status" = 0 ] || { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
   out=$(/usr/bin/zentavo --version)
   [ "$out" = "zentavo (Zentavo II) $version" ] || fail "zentavo --version: $out"
   page=$(man -w zentavo)
@@ -101,7 +111,10 @@ check_install() {
     bash --norc -c '. /usr/share/bash-completion/bash_completion && __load_completion zentavo &&
       complete -p zentavo' 2>&1 | grep -q -- '-F _zentavo zentavo$' || fail "no bash completion"
   fi
-  dpkg -r zentavo >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r failed"; }
+  "$here/dpkg-waiting.sh" -r zentavo >"$work/dpkg.log" 2>&1 || {
+    cat "$work/dpkg.log"
+    fail "dpkg -r failed"
+  }
   left=$(ls /usr/bin | grep zentavo || true)
   [ -z "$left" ] || fail "left in /usr/bin: $left"
   for path in $files /usr/share/doc/zentavo; do

@@ -8,7 +8,8 @@ std::int32_t StartMonth();
 std::int32_t StartYear();
 void SetStartMonth(std::int32_t month);
 void SetStartYear(std::int32_t year);
-// The start date as the program starts with it: the month after today.
+// The start date as the program starts with it: the month after today, or December
+// 9999, the last month the form and the calendar show, in that month itself.
 void SetStartMonthFromToday();
 
 // The calculator window flags: one for each form window that its calculator keeps

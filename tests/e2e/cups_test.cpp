@@ -23,10 +23,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::AtMainScreen;
 using e2e::Clock;
 using e2e::Screen;
 using e2e::Shows;
-using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
 using test_kit::ReadFileBytes;
 
@@ -38,44 +38,42 @@ constexpr char kServerBin[] = "/usr/lib/cups";
 class PrivateCups {
  public:
   PrivateCups() {
-    std::string pattern = (fs::temp_directory_path() / "zentavo-cups-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return;
-    dir_ = pattern;
     // cupsd runs jobs as the lp user, who must reach the backend and its output.
-    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                              fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(Dir(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
     for (const char* sub : {"etc", "spool", "tmp", "cache", "state", "log", "out"}) {
-      fs::create_directory(dir_ / sub);
+      fs::create_directory(Dir() / sub);
     }
-    fs::permissions(dir_ / "out", fs::perms::all);
-    fs::copy(kServerBin, dir_ / "serverbin",
+    fs::permissions(Dir() / "out", fs::perms::all);
+    fs::copy(kServerBin, Dir() / "serverbin",
              fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    const fs::path backend = dir_ / "serverbin" / "backend" / "testfile";
+    const fs::path backend = Dir() / "serverbin" / "backend" / "testfile";
     std::ofstream(backend) << "#!/bin/sh\n"
                               "if [ $# -eq 0 ]; then\n"
                               "  echo 'direct testfile \"Unknown\" \"Test file backend\"'; exit 0\n"
                               "fi\n"
                               "cat \"${6:--}\" > '"
-                           << (dir_ / "out").string() << "'/job-$1.tmp && mv '"
-                           << (dir_ / "out").string() << "'/job-$1.tmp '" << (dir_ / "out").string()
-                           << "'/job-$1\n";
+                           << (Dir() / "out").string() << "'/job-$1.tmp && mv '"
+                           << (Dir() / "out").string() << "'/job-$1.tmp '"
+                           << (Dir() / "out").string() << "'/job-$1\n";
     fs::permissions(backend, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                  fs::perms::others_read | fs::perms::others_exec);
-    socket_ = (dir_ / "cups.sock").string();
-    std::ofstream(dir_ / "etc" / "cupsd.conf")
+    socket_ = (Dir() / "cups.sock").string();
+    std::ofstream(Dir() / "etc" / "cupsd.conf")
         << "Listen " << socket_ << "\n"
         << "LogLevel warn\nBrowsing No\nWebInterface No\nDefaultPolicy default\n"
            "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
            "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n"
            "</Policy>\n";
-    std::ofstream files(dir_ / "etc" / "cups-files.conf");
-    files << "ServerRoot " << (dir_ / "etc").string() << "\nServerBin "
-          << (dir_ / "serverbin").string() << "\nDataDir /usr/share/cups\n"
-          << "StateDir " << (dir_ / "state").string() << "\nCacheDir " << (dir_ / "cache").string()
-          << "\nRequestRoot " << (dir_ / "spool").string() << "\nTempDir "
-          << (dir_ / "tmp").string() << "\nAccessLog " << (dir_ / "log" / "access_log").string()
-          << "\nErrorLog " << (dir_ / "log" / "error_log").string() << "\nPageLog "
-          << (dir_ / "log" / "page_log").string() << "\nUser lp\nGroup lp\nSystemGroup root\n";
+    std::ofstream files(Dir() / "etc" / "cups-files.conf");
+    files << "ServerRoot " << (Dir() / "etc").string() << "\nServerBin "
+          << (Dir() / "serverbin").string() << "\nDataDir /usr/share/cups\n"
+          << "StateDir " << (Dir() / "state").string() << "\nCacheDir "
+          << (Dir() / "cache").string() << "\nRequestRoot " << (Dir() / "spool").string()
+          << "\nTempDir " << (Dir() / "tmp").string() << "\nAccessLog "
+          << (Dir() / "log" / "access_log").string() << "\nErrorLog "
+          << (Dir() / "log" / "error_log").string() << "\nPageLog "
+          << (Dir() / "log" / "page_log").string() << "\nUser lp\nGroup lp\nSystemGroup root\n";
     files.close();
     Start();
   }
@@ -85,15 +83,13 @@ class PrivateCups {
       int status = 0;
       waitpid(pid_, &status, 0);
     }
-    std::error_code ignored;
-    if (!dir_.empty()) fs::remove_all(dir_, ignored);
   }
   PrivateCups(const PrivateCups&) = delete;
   PrivateCups& operator=(const PrivateCups&) = delete;
 
   bool Running() const { return pid_ > 0 && fs::exists(socket_); }
   const std::string& Socket() const { return socket_; }
-  std::string Log() const { return ReadFileBytes(dir_ / "log" / "error_log"); }
+  std::string Log() const { return ReadFileBytes(Dir() / "log" / "error_log"); }
 
   bool AddQueue(const std::string& name) const {
     return e2e::RunCommand({kLpadmin, "-h", socket_, "-p", name, "-E", "-v", "testfile:/job"})
@@ -107,7 +103,7 @@ class PrivateCups {
   std::string WaitForJob() const {
     const auto deadline = Clock::now() + e2e::kDeadline;
     while (Clock::now() < deadline) {
-      for (const auto& entry : fs::directory_iterator(dir_ / "out")) {
+      for (const auto& entry : fs::directory_iterator(Dir() / "out")) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("job-", 0) == 0 && entry.path().extension() != ".tmp") {
           return ReadFileBytes(entry.path());
@@ -120,9 +116,9 @@ class PrivateCups {
 
  private:
   void Start() {
-    const std::string conf = (dir_ / "etc" / "cupsd.conf").string();
-    const std::string files = (dir_ / "etc" / "cups-files.conf").string();
-    const std::string log = (dir_ / "log" / "cupsd.out").string();
+    const std::string conf = (Dir() / "etc" / "cupsd.conf").string();
+    const std::string files = (Dir() / "etc" / "cups-files.conf").string();
+    const std::string log = (Dir() / "log" / "cupsd.out").string();
     pid_ = fork();
     if (pid_ == 0) {
       const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -142,7 +138,10 @@ class PrivateCups {
     }
   }
 
-  fs::path dir_;
+  const fs::path& Dir() const { return run_.Path(); }
+
+  // Goes with everything in it once cupsd has ended.
+  test_kit::RunDirectory run_{"zentavo-cups", test_kit::SettingsFile::None};
   std::string socket_;
   pid_t pid_ = -1;
 };
@@ -165,9 +164,8 @@ TEST(CupsPrinting, SchedulePageReachesAPrivateQueue) {
 
   TmuxSession session({"CUPS_SERVER=" + cups.Socket(), "PRINTER=zentavo"},
                       "CUPS_SERVER=\"$CUPS_SERVER\" PRINTER=zentavo \"$0\"; echo $? > exitcode");
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   const auto step = [&session](const std::string& keys, const std::string& text,
                                bool literal = false) {
     if (!keys.empty()) session.SendKeys(keys, literal);
@@ -229,9 +227,7 @@ TEST(CupsPrinting, F10FeedsTheDefaultDestination) {
   TmuxSession session(
       {"CUPS_SERVER=" + cups.Socket()},
       "unset PRINTER LPDEST; CUPS_SERVER=\"$CUPS_SERVER\" \"$0\"; echo $? > exitcode");
-  ASSERT_TRUE(session.Started());
-  Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session));
   session.SendKeys("F10");
   EXPECT_EQ(cups.WaitForJob(), "\f");
   session.SendKeys("C-q");

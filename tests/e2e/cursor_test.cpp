@@ -64,8 +64,10 @@ bool StartsWithMonth(const std::u32string& text) {
   return false;
 }
 
-// Types each step's keys, waits until the cursor stands where the step says and checks
-// the rest.
+// Types each step's keys, waits until the cursor stands where the step says, on a
+// cell lighted or not as it says (the screen and the cursor are read one after the
+// other: a screen read just before the bar moved shows the item's text unlighted), and
+// checks the rest.
 void Walk(const TmuxSession& session, const std::vector<Step>& steps) {
   Screen screen;
   ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
@@ -82,19 +84,17 @@ void Walk(const TmuxSession& session, const std::vector<Step>& steps) {
           cursor.col <= static_cast<int>(row.size()) ? row.substr(cursor.col - 1) : U"";
       const bool item =
           step.item == kAnyMonth ? StartsWithMonth(rest) : rest.starts_with(step.item);
-      return item && (step.col == 0 || cursor.col == step.col) &&
+      const e2e::CellLook look = s.LookAt(cursor.row, cursor.col);
+      const bool lighted = step.lighted ? look != s.LookAt(cursor.row, cursor.col - 1)
+                                        : look == s.LookAt(cursor.row, cursor.col + 1);
+      return item && lighted && (step.col == 0 || cursor.col == step.col) &&
              (step.shows.empty() || e2e::Shows(s, step.shows));
     };
     ASSERT_TRUE(session.WaitFor(there, &screen))
-        << "step " << i << ": cursor at row " << cursor.row << ", column " << cursor.col << "\n"
+        << "step " << i << ": cursor at row " << cursor.row << ", column " << cursor.col
+        << (step.lighted ? ", on a lighted item" : ", on an item not lighted") << "\n"
         << screen.Plain();
     EXPECT_EQ(cursor.shown, step.shown) << "step " << i;
-    const e2e::CellLook look = screen.LookAt(cursor.row, cursor.col);
-    if (step.lighted) {
-      EXPECT_NE(look, screen.LookAt(cursor.row, cursor.col - 1)) << "step " << i;
-    } else {
-      EXPECT_EQ(look, screen.LookAt(cursor.row, cursor.col + 1)) << "step " << i;
-    }
   }
 }
 

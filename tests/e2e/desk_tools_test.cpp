@@ -14,8 +14,8 @@
 
 namespace {
 
+using e2e::AtMainScreen;
 using e2e::Screen;
-using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
 
 const char32_t* const kMonths[] = {U"January",   U"February", U"March",    U"April",
@@ -26,13 +26,13 @@ bool SameScreen(const Screen& a, const Screen& b) {
   return a.text == b.text && a.looks == b.looks;
 }
 
-// "January 2027": the month after today, where the calendar opens from the main menu.
-std::u32string MonthAfterToday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm today{};
-  localtime_r(&now, &today);
-  const int month = today.tm_mon == 11 ? 0 : today.tm_mon + 1;
-  const int year = today.tm_year + 1900 + (today.tm_mon == 11 ? 1 : 0);
+// "January 2027": the month after the day at that time, where the calendar opens from
+// the main menu.
+std::u32string MonthAfter(std::time_t when) {
+  std::tm day{};
+  localtime_r(&when, &day);
+  const int month = day.tm_mon == 11 ? 0 : day.tm_mon + 1;
+  const int year = day.tm_year + 1900 + (day.tm_mon == 11 ? 1 : 0);
   std::u32string text = kMonths[month];
   text += U' ';
   for (char c : std::to_string(year)) {
@@ -40,6 +40,11 @@ std::u32string MonthAfterToday() {
   }
   return text;
 }
+
+// The program reads the date as it starts: after this test began and before its
+// calendar shows. A clock that starts afresh with each process, as a faked one may,
+// puts that reading up to this test's own running time earlier, a few seconds at most.
+constexpr std::time_t kStartSlackSeconds = 5;
 
 // The 11 characters of the clock's time in a lower frame ("10:30:00 AM").
 std::u32string ClockAt(const Screen& s, int row, int col) {
@@ -53,18 +58,23 @@ bool IsClock(const std::u32string& text) {
 }
 
 TEST(DeskTools, CalendarShowsTheMonthAfterTodayWithARunningClock) {
+  const std::u32string earliest = MonthAfter(std::time(nullptr) - kStartSlackSeconds);
   TmuxSession session;
-  ASSERT_TRUE(session.Started());
   Screen before;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &before)) << before.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &before));
 
   session.SendKeys("F2");
-  const std::u32string title = MonthAfterToday();
   Screen screen;
-  // The frame's top-left corner is at column 23, row 4; the clock on row 18.
+  // The frame's top-left corner is at column 23, row 4; the clock on row 18. Around
+  // the end of a month the title is either month: the one after the day the test
+  // began or the one after the day the calendar is seen.
   ASSERT_TRUE(session.WaitFor(
       [&](const Screen& s) {
-        return s.Row(5).substr(25, title.size()) == title && IsClock(ClockAt(s, 18, 25));
+        const std::u32string row = s.Row(5);
+        const std::u32string title = row.size() > 25 ? row.substr(25) : std::u32string{};
+        const bool month =
+            title.starts_with(earliest) || title.starts_with(MonthAfter(std::time(nullptr)));
+        return month && IsClock(ClockAt(s, 18, 25));
       },
       &screen))
       << screen.Plain();
@@ -86,9 +96,8 @@ TEST(DeskTools, CalendarShowsTheMonthAfterTodayWithARunningClock) {
 
 TEST(DeskTools, CalculatorAddsTenPercent) {
   TmuxSession session;
-  ASSERT_TRUE(session.Started());
   Screen before;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &before)) << before.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &before));
 
   session.SendKeys("F3");
   Screen screen;

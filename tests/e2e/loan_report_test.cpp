@@ -12,9 +12,9 @@
 
 namespace {
 
+using e2e::AtMainScreen;
 using e2e::Screen;
 using e2e::Shows;
-using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
 using test_kit::ReadFileBytes;
 
@@ -46,11 +46,7 @@ class ReportSession {
   // From the main screen to the schedule of 10,000 at 10 % over 36 months from March
   // 1990, the payment solved: three pages, the first from March.
   ::testing::AssertionResult OpenSchedule() {
-    if (!session_.Started()) return ::testing::AssertionFailure() << "tmux did not start";
-    Screen screen;
-    if (!session_.WaitFor(ShowsMainScreen, &screen)) {
-      return ::testing::AssertionFailure() << "no main screen:\n" << screen.Plain();
-    }
+    if (auto start = AtMainScreen(session_); !start) return start;
     if (auto step = Step("Enter", "Loan Amortization Calculations "); !step) return step;
     for (const char* value : {"10000", "10"}) {
       session_.SendKeys(value, true);

@@ -1,6 +1,7 @@
 // The loan calculator in the real program, tried as a new user would: a 30-year loan
-// solved for its payment, the amortization table paged through, and back to the menu;
-// the solved payment steady when asked.
+// from January 2030 solved for its payment, the amortization table paged through, and
+// back to the menu (the start is typed, so the pages are the same on any day); the
+// solved payment steady when asked.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace {
 
+using e2e::AtMainScreen;
 using e2e::BarItem;
 using e2e::Screen;
 using e2e::Shows;
@@ -27,9 +29,8 @@ auto PageStartsWith(const std::string& month) {
 
 TEST(LoanE2e, ThirtyYearLoanAndItsSchedule) {
   TmuxSession session;
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
 
   session.SendKeys("Enter");
   ASSERT_TRUE(session.WaitFor([](const Screen& s) { return Shows(s, "Present Value of the Loan"); },
@@ -43,6 +44,16 @@ TEST(LoanE2e, ThirtyYearLoanAndItsSchedule) {
   session.SendKeys("Enter");
   session.SendKeys("30", true);
   session.SendKeys("Enter");
+  session.SendKeys("Down");  // from the payment to the starting month
+  session.SendKeys("1", true);
+  session.SendKeys("Enter");
+  session.SendKeys("2030", true);
+  session.SendKeys("Enter");
+  for (int i = 0; i < 3; ++i) {
+    session.SendKeys("Up");  // back to the payment
+  }
+  ASSERT_TRUE(session.WaitFor([](const Screen& s) { return Shows(s, ": 2030"); }, &screen))
+      << screen.Plain();
   session.SendKeys("F1");
   ASSERT_TRUE(session.WaitFor([](const Screen& s) { return Shows(s, ": 215,928.75"); }, &screen))
       << screen.Plain();
@@ -51,13 +62,14 @@ TEST(LoanE2e, ThirtyYearLoanAndItsSchedule) {
 
   session.SendKeys("Right");
   session.SendKeys("Enter");
-  ASSERT_TRUE(session.WaitFor(PageStartsWith("Jan "), &screen)) << screen.Plain();
+  ASSERT_TRUE(session.WaitFor(PageStartsWith("Jan 2030"), &screen)) << screen.Plain();
   const std::string first = screen.Plain();
   EXPECT_NE(first.find("YTD Interest   =  9,974.98"), std::string::npos) << first;
   session.SendKeys("Space");
   ASSERT_TRUE(session.WaitFor(
       [](const Screen& s) { return Shows(s, "YTD Interest   =  9,916.78"); }, &screen))
       << screen.Plain();
+  EXPECT_TRUE(PageStartsWith("Jan 2031")(screen)) << screen.Plain();
   session.SendKeys("Up");
   ASSERT_TRUE(session.WaitFor(
       [](const Screen& s) { return Shows(s, "YTD Interest   =  9,974.98"); }, &screen))
@@ -96,9 +108,8 @@ TEST(LoanE2e, SteadyTextOnRequestShowsTheSolvedPaymentWithoutBlinking) {
     SCOPED_TRACE(c.script);
     SCOPED_TRACE(c.environment.size());
     TmuxSession session(c.environment, c.script);
-    ASSERT_TRUE(session.Started());
     Screen screen;
-    ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+    ASSERT_TRUE(AtMainScreen(session, &screen));
     session.SendKeys("Enter");
     ASSERT_TRUE(session.WaitFor(
         [](const Screen& s) { return Shows(s, "Present Value of the Loan"); }, &screen))

@@ -1,6 +1,8 @@
 // What the end-to-end tests know of the main screen: its items, the lighted bar,
-// and a whole main screen on the terminal.
+// a whole main screen on the terminal, and a session that has come to it.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -43,6 +45,18 @@ inline bool ShowsMainScreen(const Screen& s) {
     if (row.size() < 25 + text.size() || row.substr(25, text.size()) != text) return false;
   }
   return true;
+}
+
+// The session has started and shows the whole main screen (kept in *shown when
+// given); else a failure that shows the screen last seen.
+inline ::testing::AssertionResult AtMainScreen(const TmuxSession& session,
+                                               Screen* shown = nullptr) {
+  if (!session.Started()) return ::testing::AssertionFailure() << "tmux did not start";
+  Screen screen;
+  const bool there = session.WaitFor(ShowsMainScreen, &screen);
+  if (shown != nullptr) *shown = screen;
+  if (there) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no main screen:\n" << screen.Plain();
 }
 
 }  // namespace e2e

@@ -14,6 +14,7 @@
 
 namespace {
 
+using e2e::AtMainScreen;
 using e2e::BarItem;
 using e2e::CellLook;
 using e2e::ItemRow;
@@ -24,9 +25,8 @@ using e2e::TmuxSession;
 
 TEST(MainScreen, ShowsFrameTitleAndItemsAndEndsWithCtrlQ) {
   TmuxSession session;
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
 
   const std::u32string top = screen.Row(1);
   EXPECT_EQ(top.front(), U'╔');
@@ -46,9 +46,8 @@ TEST(MainScreen, ShowsFrameTitleAndItemsAndEndsWithCtrlQ) {
 
 TEST(MainScreen, DownMovesTheBarAndUpWrapsAround) {
   TmuxSession session;
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   const CellLook normal = screen.LookAt(ItemRow(2), 26);
   const CellLook bar = screen.LookAt(ItemRow(1), 26);
   ASSERT_NE(normal, bar);
@@ -148,9 +147,8 @@ bool ShowsSizeNotice(const Screen& s) {
 
 TEST(MainScreen, SmallTerminalShowsNoticeAndDropsKeys) {
   TmuxSession session;
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
 
   session.Tmux({"resize-window", "-t", "z", "-x", "60", "-y", "20"});
   ASSERT_TRUE(session.WaitFor(ShowsSizeNotice, &screen)) << screen.Plain();
@@ -201,7 +199,7 @@ TEST(MainScreen, EscAloneStaysAndShiftEscEnds) {
     GTEST_SKIP() << "this tmux cannot pass Shift+Esc on";
   }
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   session.SendKeys("Escape");
   session.SendKeys("Down");  // still there after Esc
   ASSERT_TRUE(session.WaitFor([](const Screen& s) { return BarItem(s) == 2; }, &screen))
@@ -232,9 +230,8 @@ TEST(MainScreen, F6RunsTheShellAndTheScreenComesBack) {
 
 TEST(MainScreen, ColoursThatCannotBeSavedUnderAFileSizeLimitHoldForTheRun) {
   TmuxSession session({}, "(ulimit -f 0; exec \"$0\"); echo $? > exitcode");
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   const CellLook before = screen.LookAt(3, 40);
   session.SendKeys("F1");
   ASSERT_TRUE(session.WaitFor(
@@ -265,14 +262,12 @@ TEST(MainScreen, ColoursThatCannotBeSavedUnderAFileSizeLimitHoldForTheRun) {
 TEST(MainScreen, F10FeedsASheetThroughLp) {
   // A stand-in lp, first on PATH, that keeps what it is given.
   TmuxSession session({"PRINTER=test"}, "PATH=\"$PWD/bin:$PATH\" \"$0\"; echo $? > exitcode");
-  ASSERT_TRUE(session.Started());
   std::filesystem::create_directory(session.Dir() / "bin");
   const auto lp = session.Dir() / "bin" / "lp";
   std::ofstream(lp) << "#!/bin/sh\ncat > \"$(dirname \"$0\")/printed.tmp\" && "
                        "mv \"$(dirname \"$0\")/printed.tmp\" \"$(dirname \"$0\")/printed\"\n";
   std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
-  Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session));
 
   session.SendKeys("F10");
   const auto printed = session.Dir() / "bin" / "printed";
@@ -295,9 +290,7 @@ TEST(MainScreen, SignalsLeaveTheTerminalAsItWas) {
         {},
         "ulimit -c 0; stty -g > before; \"$0\"; echo $? > exitcode; stty -g > after; "
         "exec sleep 60");
-    ASSERT_TRUE(session.Started());
-    Screen screen;
-    ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+    ASSERT_TRUE(AtMainScreen(session));
     const pid_t pid = session.ProgramPid();
     ASSERT_GT(pid, 0);
     kill(pid, signal);

@@ -22,11 +22,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::AtMainScreen;
 using e2e::BarItem;
 using e2e::Clock;
 using e2e::Screen;
 using e2e::Shows;
-using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
 using test_kit::ProcessState;
 
@@ -88,21 +88,16 @@ std::vector<char> ChildStates(pid_t parent) {
   return result;
 }
 
-bool GoneWithin(pid_t pid, std::chrono::milliseconds limit) {
-  const auto deadline = Clock::now() + limit;
-  while (Clock::now() < deadline) {
-    if (ProcessState(pid) == 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
+// The program has waited for its child.
+bool Gone(pid_t pid) {
+  return test_kit::WithinTime(test_kit::IsGone, pid, e2e::kDeadline);
 }
 
 TEST(Printer, F10WithAnLpThatNeverEndsLeavesEveryKeyActing) {
   TmuxSession session({}, RunWithCommands(true));
-  ASSERT_TRUE(session.Started());
   WriteCommand(session, "lp", "cat > /dev/null\nsleep 12");
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   // Down comes while the job's end is still waited for; it is not lost.
   session.SendKeys("F10");
   session.SendKeys("Down");
@@ -114,20 +109,18 @@ TEST(Printer, F10WithAnLpThatNeverEndsLeavesEveryKeyActing) {
 
 TEST(Printer, HangingLpstatIsAskedOnceAndBriefly) {
   TmuxSession session({}, RunWithCommands(false));
-  ASSERT_TRUE(session.Started());
   WriteCommand(session, "lp", "cat > printed");
-  WriteCommand(session, "lpstat", "echo asked >> asked\nsleep 10");
+  WriteCommand(session, "lpstat", "echo asked >> asked\nsleep 60");
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
-  const auto start = Clock::now();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   session.SendKeys("F10");
   session.SendKeys("F10");
   session.SendKeys("F10");
   session.SendKeys("Down");
+  // Within the wait's deadline, long before lpstat would answer.
   ASSERT_TRUE(session.WaitFor([](const Screen& s) { return BarItem(s) == 2; }, &screen))
+      << "three F10 with a hanging lpstat:\n"
       << screen.Plain();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-  EXPECT_LT(ms.count(), 2000) << "three F10 with a hanging lpstat";
   const std::string all = test_kit::ReadFileBytes(session.Dir() / "bin" / "asked");
   EXPECT_EQ(all, "asked\n");
   EXPECT_FALSE(fs::exists(session.Dir() / "bin" / "printed"));  // no destination: not ready
@@ -137,17 +130,15 @@ TEST(Printer, HangingLpstatIsAskedOnceAndBriefly) {
 
 TEST(Printer, SlowLpIsReapedWhenItEnds) {
   TmuxSession session({}, RunWithCommands(true));
-  ASSERT_TRUE(session.Started());
   WriteCommand(session, "lp", "echo $$ > pid\ncat > /dev/null\nsleep 1");
-  Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session));
   const pid_t program = session.ProgramPid();
   ASSERT_GT(program, 0);
   session.SendKeys("F10");
   const std::string lp = session.WaitForFile("bin/pid");
   ASSERT_FALSE(lp.empty());
   // lp ends a second later with the program idle in its menu; nothing is left of it.
-  EXPECT_TRUE(GoneWithin(std::stoi(lp), std::chrono::seconds(4)));
+  EXPECT_TRUE(Gone(std::stoi(lp)));
   EXPECT_TRUE(ChildStates(program).empty());
   session.SendKeys("C-q");
   EXPECT_EQ(session.WaitForExitCode(), 0);
@@ -170,16 +161,15 @@ TEST(Printer, PrintCommandsThatPromptOnTheTerminalLeaveTheScreenAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     TmuxSession session({}, RunWithCommands(c.namePrinter));
-    ASSERT_TRUE(session.Started());
     if (!c.namePrinter) WriteCommand(session, "lp", "cat > /dev/null");
     WriteCommand(session, c.command, c.script);
     Screen before;
-    ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &before)) << before.Plain();
+    ASSERT_TRUE(AtMainScreen(session, &before));
     session.SendKeys("F10");
     const std::string started = session.WaitForFile("bin/pid");
     ASSERT_FALSE(started.empty());
     const pid_t pid = std::stoi(started);
-    EXPECT_TRUE(GoneWithin(pid, std::chrono::seconds(2))) << "it is " << ProcessState(pid);
+    EXPECT_TRUE(Gone(pid)) << "it is " << ProcessState(pid);
     EXPECT_EQ(session.Capture().Plain(), before.Plain());
     if (ProcessState(pid) != 0) kill(pid, SIGKILL);
     session.SendKeys("C-q");
@@ -189,11 +179,9 @@ TEST(Printer, PrintCommandsThatPromptOnTheTerminalLeaveTheScreenAlone) {
 
 TEST(Printer, FailedReportJobIsShownAtTheNextP) {
   TmuxSession session({}, RunWithCommands(true));
-  ASSERT_TRUE(session.Started());
   // An lp that fails without reading, once the test lets it.
   WriteCommand(session, "lp", "echo $$ > pid\nuntil [ -e go ]; do sleep 0.01; done\nexit 1");
-  Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session));
   ASSERT_TRUE(OpenSchedule(session));
   ASSERT_TRUE(Step(session, "P", "Print Lender and Borrower Names? :No  Yes", true));
   ASSERT_TRUE(Step(session, "Enter", "Direct Output To Printer"));
@@ -224,10 +212,8 @@ TEST(Printer, SigtermEndsLpAndWhatItStarted) {
   // The pane stays after the program, so that nothing but the program ends lp.
   TmuxSession session(
       {}, "PRINTER=test PATH=\"$PWD/bin:$PATH\" \"$0\"; echo $? > exitcode; exec sleep 60");
-  ASSERT_TRUE(session.Started());
   WriteCommand(session, "lp", "cat > /dev/null\nsleep 30 &\necho $! > sleeper\nwait");
-  Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session));
   const pid_t program = session.ProgramPid();
   ASSERT_GT(program, 0);
   session.SendKeys("F10");
@@ -235,7 +221,8 @@ TEST(Printer, SigtermEndsLpAndWhatItStarted) {
   ASSERT_FALSE(sleeper.empty());
   kill(program, SIGTERM);
   EXPECT_EQ(session.WaitForExitCode(), 128 + SIGTERM);
-  EXPECT_TRUE(GoneWithin(std::stoi(sleeper), std::chrono::seconds(2)));
+  // lp's child is left to PID 1, which may reap it late: it has ended once a zombie.
+  EXPECT_TRUE(test_kit::WithinTime(test_kit::HasEnded, std::stoi(sleeper), e2e::kDeadline));
 }
 
 }  // namespace

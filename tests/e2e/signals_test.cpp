@@ -27,6 +27,7 @@
 
 namespace {
 
+using e2e::AtMainScreen;
 using e2e::ChildOf;
 using e2e::Screen;
 using e2e::Shows;
@@ -130,9 +131,7 @@ bool Running(pid_t pid) {
 TEST(Signals, EverySignalThatEndsTheProgramPutsTheTerminalBack) {
   for (const int signal : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPROF, SIGRTMIN + 1}) {
     TmuxSession session({}, kModesRun);
-    ASSERT_TRUE(session.Started());
-    Screen screen;
-    ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+    ASSERT_TRUE(AtMainScreen(session));
     LogOutput(session);
     ASSERT_TRUE(AnswerKeyboardQuery(session)) << signal;
     const pid_t pid = session.ProgramPid();
@@ -339,9 +338,8 @@ TEST(Signals, StopPutsTheTerminalBackAndContinueTakesItAgain) {
                       "stty -g > before; set -m; \"$0\"; echo $? > stopcode; stty -g > during; "
                       "while [ ! -e go ]; do sleep 0.05; done; fg; echo $? > exitcode; "
                       "exec sleep 60");
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   LogOutput(session);
   ASSERT_TRUE(AnswerKeyboardQuery(session));
   const pid_t pid = session.ProgramPid();

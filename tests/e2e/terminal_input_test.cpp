@@ -18,6 +18,7 @@
 
 namespace {
 
+using e2e::AtMainScreen;
 using e2e::Screen;
 using e2e::Shows;
 using e2e::ShowsMainScreen;
@@ -56,9 +57,8 @@ bool ShowsLoanForm(const Screen& s) {
 TEST(TerminalInput, RepliesBetweenDigitsInALoanFieldLeaveTheDigits) {
   // A long escape delay, so that a loaded machine cannot split a reply.
   TmuxSession session({"ESCDELAY=1000"});
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   session.SendKeys("Enter");
   ASSERT_TRUE(session.WaitFor(ShowsLoanForm, &screen)) << screen.Plain();
 
@@ -87,9 +87,8 @@ TEST(TerminalInput, RepliesBetweenDigitsInALoanFieldLeaveTheDigits) {
 
 TEST(TerminalInput, EscdelayJoinsAnArrowKeySplitByASlowLink) {
   TmuxSession session({"ESCDELAY=3000"});
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   session.SendKeys("Enter");
   ASSERT_TRUE(session.WaitFor(ShowsLoanForm, &screen)) << screen.Plain();
 

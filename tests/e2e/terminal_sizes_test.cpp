@@ -15,6 +15,7 @@
 
 namespace {
 
+using e2e::AtMainScreen;
 using e2e::BarItem;
 using e2e::Screen;
 using e2e::Shows;
@@ -218,9 +219,8 @@ void SetKernelSize(const TmuxSession& session, int rows, int cols) {
 // at each (a bounded size), goes on, and shows its screen again back at 80 x 25.
 TEST(TerminalSizes, HugeSizesWhileRunning) {
   TmuxSession session;
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   int bar = 1;
   for (const int huge : {32767, 32768, 65535}) {
     for (const bool rows : {true, false}) {
@@ -275,9 +275,8 @@ TEST(TerminalSizes, HugeSizesAtStartAndFromTheShell) {
 // A hundred resizes at once, the last back to 80 x 25: the screen is as it was.
 TEST(TerminalSizes, AResizeStormEndsOnTheScreenAsItWas) {
   TmuxSession session;
-  ASSERT_TRUE(session.Started());
   Screen before;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &before)) << before.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &before));
   session.SendKeys("Enter");
   for (const char* value : {"10000", "10"}) {
     session.SendKeys(value, true);

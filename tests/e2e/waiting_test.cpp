@@ -12,6 +12,7 @@
 
 namespace {
 
+using e2e::AtMainScreen;
 using e2e::Screen;
 using e2e::Shows;
 using e2e::ShowsMainScreen;
@@ -24,10 +25,16 @@ long WakeUps(pid_t pid) {
   return test_kit::ProcessStatusValue(pid, "voluntary_ctxt_switches:");
 }
 
-// The wake-ups over a time, once the program has had a moment to come to its wait
+// The wake-ups over a time, once the program has come to its wait: none for 300 ms
 // (the first check after a change waits 20 ms).
 long WakeUpsOver(pid_t pid, milliseconds time) {
-  std::this_thread::sleep_for(milliseconds(300));
+  const auto deadline = e2e::Clock::now() + e2e::kDeadline;
+  for (long last = WakeUps(pid); e2e::Clock::now() < deadline;) {
+    std::this_thread::sleep_for(milliseconds(300));
+    const long now = WakeUps(pid);
+    if (now == last) break;
+    last = now;
+  }
   const long before = WakeUps(pid);
   std::this_thread::sleep_for(time);
   return WakeUps(pid) - before;
@@ -42,9 +49,8 @@ std::u32string CalendarClock(const Screen& s) {
 
 TEST(Waiting, OnlyAClockWakesTheProgram) {
   TmuxSession session;
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   const pid_t program = session.ProgramPid();
   ASSERT_GT(program, 0);
   // Each span holds at least one whole second of the wall clock.
@@ -66,12 +72,21 @@ TEST(Waiting, OnlyAClockWakesTheProgram) {
       },
       &screen))
       << screen.Plain();
-  // Just after the clock changes, two seconds hold two of its changes.
-  const std::u32string first = CalendarClock(screen);
-  ASSERT_TRUE(session.WaitFor([&](const Screen& s) { return CalendarClock(s) != first; }, &screen))
-      << screen.Plain();
+  // From just after one change of the clock to just after the second change after it,
+  // the program wakes for the change between them, and perhaps for the two seen (its
+  // wait may come just before or just after it is seen): once a second, on a loaded
+  // machine too.
+  std::u32string shown = CalendarClock(screen);
+  const auto nextChange = [&] {
+    const bool changed =
+        session.WaitFor([&](const Screen& s) { return CalendarClock(s) != shown; }, &screen);
+    shown = CalendarClock(screen);
+    return changed;
+  };
+  ASSERT_TRUE(nextChange()) << screen.Plain();
   const long before = WakeUps(program);
-  std::this_thread::sleep_for(milliseconds(2000));
+  ASSERT_TRUE(nextChange()) << screen.Plain();
+  ASSERT_TRUE(nextChange()) << screen.Plain();
   const long clockWakeUps = WakeUps(program) - before;
   EXPECT_GE(clockWakeUps, 1) << "the calendar";
   EXPECT_LE(clockWakeUps, 3) << "the calendar";

@@ -21,6 +21,7 @@
 
 namespace {
 
+using e2e::AtMainScreen;
 using e2e::BarItem;
 using e2e::Screen;
 using e2e::ShowsMainScreen;
@@ -136,8 +137,7 @@ class Xterm : public testing::Test {
     if (!server_->Started()) GTEST_SKIP() << "Xvfb did not start";
     ASSERT_TRUE(mirror_.Started());
     term_ = std::make_unique<XTermProgram>(*server_, mirror_);
-    Screen screen;
-    ASSERT_TRUE(mirror_.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+    ASSERT_TRUE(AtMainScreen(mirror_));
     ASSERT_TRUE(term_->Focus());
   }
 

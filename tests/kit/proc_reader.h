@@ -1,10 +1,12 @@
 // What /proc tells of a process: its state, parent and CPU time, a field of its
-// status, its open descriptors and its children. Used by the end-to-end tests, the
-// terminal backend's tests and the benchmarks.
+// status, its open descriptors and its children, and waits for it to end or to go.
+// Used by the end-to-end tests, the terminal backend's tests and the benchmarks.
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace test_kit {
@@ -49,6 +52,30 @@ inline std::optional<ProcessStat> ReadProcessStat(pid_t pid) {
 inline char ProcessState(pid_t pid) {
   const auto stat = ReadProcessStat(pid);
   return stat ? stat->state : 0;
+}
+
+// No trace of the process is left, not even a zombie: its parent has waited for it.
+inline bool IsGone(pid_t pid) {
+  return ProcessState(pid) == 0;
+}
+
+// The process no longer runs: it is gone, or a zombie left to a parent other than
+// this process. An orphan's zombie waits for its new parent (PID 1 or a subreaper),
+// which may take a second or more to reap it; a zombie of this process's own has
+// not been waited for, and has not ended here.
+inline bool HasEnded(pid_t pid) {
+  const auto stat = ReadProcessStat(pid);
+  return !stat || (stat->state == 'Z' && stat->parent != getpid());
+}
+
+// Polls check(pid) every 20 ms until it holds or the time is up; whether it held.
+inline bool WithinTime(bool (*check)(pid_t), pid_t pid, std::chrono::milliseconds time) {
+  const auto deadline = std::chrono::steady_clock::now() + time;
+  while (!check(pid)) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
 }
 
 struct ChildProcess {

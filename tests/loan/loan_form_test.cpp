@@ -41,6 +41,16 @@ TEST(LoanFormTest, NewFormMatchesItsGolden) {
   EXPECT_TRUE(MatchesGolden(s, "loan/golden/new_form.txt"));
 }
 
+TEST(LoanFormTest, InDecember9999TheStartIsThatMonth) {
+  HeadlessOptions options;
+  options.start.year = 9999;
+  options.start.month = 12;
+  ProgramRun run(options);
+  run.Run("{Enter}");
+  EXPECT_EQ(ValueOn(run.Screen(), 6), "12");
+  EXPECT_EQ(ValueOn(run.Screen(), 7), "9999");
+}
+
 TEST(LoanFormTest, SolvedPaymentBlinksAndOffersTheSchedule) {
   ProgramRun run;
   run.Run(kThirtyYears + "{F1}");

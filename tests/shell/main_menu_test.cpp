@@ -55,7 +55,12 @@ TEST(MainMenuTest, PaymentsStartInTheMonthAfterToday) {
     int year, month;
     std::int32_t startMonth, startYear;
   };
-  const Case cases[] = {{2026, 12, 1, 2027}, {2026, 11, 12, 2026}, {2027, 1, 2, 2027}};
+  // In December 9999 the start stays there: no later year fits the form or the calendar.
+  const Case cases[] = {{2026, 12, 1, 2027},
+                        {2026, 11, 12, 2026},
+                        {2027, 1, 2, 2027},
+                        {9999, 11, 12, 9999},
+                        {9999, 12, 12, 9999}};
   for (const Case& c : cases) {
     HeadlessOptions options;
     options.start.year = c.year;

@@ -85,27 +85,20 @@ class PrintCommands {
   std::vector<std::pair<std::string, std::string>> saved_;
 };
 
-// Waits until the process has gone (not even a zombie is left).
+// Waits until the process has gone: this process has waited for it.
 bool Gone(pid_t pid) {
-  const auto deadline = Clock::now() + std::chrono::seconds(5);
-  while (Clock::now() < deadline) {
-    if (ProcessState(pid) == 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
+  return test_kit::WithinTime(test_kit::IsGone, pid, std::chrono::seconds(5));
 }
 
-// Waits until the process no longer runs: gone, or a zombie of a parent other
-// than this test.
+// Waits until the process no longer runs: gone, or a zombie of another parent. What a
+// job or lpstat started is left to PID 1 when they end, which may reap it late.
 bool Ended(pid_t pid) {
-  const auto deadline = Clock::now() + std::chrono::seconds(5);
-  while (Clock::now() < deadline) {
-    const char state = ProcessState(pid);
-    if (state == 0 || state == 'Z') return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
+  return test_kit::WithinTime(test_kit::HasEnded, pid, std::chrono::seconds(5));
 }
+
+// The print commands below hang for 30 s or more; a call that comes back within this
+// has not waited for them, however loaded the machine.
+constexpr long kNotHeldMs = 10'000;
 
 long MsSince(Clock::time_point start) {
   return static_cast<long>(
@@ -180,7 +173,7 @@ TEST(PrinterJobTest, LpThatNeverReadsNorEndsHoldsNothing) {
   const pid_t lp = commands.WaitForPid("pid");
   ASSERT_GT(lp, 0);
   EXPECT_TRUE(PrinterFinishJob());
-  EXPECT_LT(MsSince(start), 1500);
+  EXPECT_LT(MsSince(start), kNotHeldMs);
   EXPECT_EQ(ProcessState(lp), 'S');
   kill(lp, SIGKILL);
   EXPECT_TRUE(Gone(lp));  // reaped, not left a zombie
@@ -216,7 +209,8 @@ TEST(PrinterJobTest, EveryJobLeftToFinishIsEndedWithWhatItStarted) {
   }
   const auto start = Clock::now();
   EndLeftPrograms(200);
-  EXPECT_LT(MsSince(start), 1000);  // all asked at once, not one after the other
+  // All asked at once: one after the other, each would take its 200 ms.
+  EXPECT_LT(MsSince(start), 20 * 200);
   for (const pid_t pid : jobs) {
     EXPECT_TRUE(Gone(pid)) << "job " << pid << " still there";
   }
@@ -233,14 +227,14 @@ TEST(PrinterJobTest, HangingLpstatIsAskedBrieflyAndItsAnswerKept) {
   commands.Write("lpstat", "echo asked >> \"$D/asked\"\nsleep 30 &\necho $! > \"$D/pid\"\nwait");
   const auto start = Clock::now();
   EXPECT_EQ(BackendPrinterStatus(), PrinterBits::IoError);
-  EXPECT_LT(MsSince(start), 900);
+  EXPECT_LT(MsSince(start), kNotHeldMs);
   EXPECT_EQ(BackendPrinterStatus(), PrinterBits::IoError);
   EXPECT_EQ(BackendPrinterStatus(), PrinterBits::IoError);
   EXPECT_EQ(commands.Read("asked"), "asked\n");
   // What lpstat started went with it.
   const pid_t sleeper = commands.WaitForPid("pid");
   ASSERT_GT(sleeper, 0);
-  EXPECT_TRUE(Gone(sleeper));
+  EXPECT_TRUE(Ended(sleeper));
 }
 
 // lpstat is asked through CaptureProgramOutput; called here directly, since the
@@ -252,8 +246,8 @@ TEST(PrinterJobTest, LpstatThatStaysIsEndedWithinItsTime) {
   };
   const Case cases[] = {
       {"leaves its process group",
-       "echo $$ > \"$D/pid\"\nexec perl -e 'setpgrp(0, getpgrp(getppid())); sleep 3'"},
-      {"closes its output and goes on", "echo $$ > \"$D/pid\"\nexec > /dev/null\nsleep 3"},
+       "echo $$ > \"$D/pid\"\nexec perl -e 'setpgrp(0, getpgrp(getppid())); sleep 30'"},
+      {"closes its output and goes on", "echo $$ > \"$D/pid\"\nexec > /dev/null\nsleep 30"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -262,7 +256,7 @@ TEST(PrinterJobTest, LpstatThatStaysIsEndedWithinItsTime) {
     const auto start = Clock::now();
     std::string output;
     EXPECT_FALSE(CaptureProgramOutput({"lpstat", "-d"}, 250, output));
-    EXPECT_LT(MsSince(start), 900);
+    EXPECT_LT(MsSince(start), kNotHeldMs);
     const pid_t lpstat = commands.WaitForPid("pid");
     ASSERT_GT(lpstat, 0);
     EXPECT_TRUE(Gone(lpstat));
