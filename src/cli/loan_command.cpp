@@ -160,7 +160,7 @@ bool ReadStart(Answer& answer, const LoanGiven& given, MonthYear& first, LineTex
   const std::optional<std::string_view>& start = given.start;
   if (!start) {
     const DosDate today = GetDate();
-    first = MonthsAfter(today.month, today.year, 1);
+    first = DefaultStartAfter(today.month, today.year);
     texts[kStartMonthLine] = std::to_string(first.month);
     texts[kStartYearLine] = std::to_string(first.year);
     SetValue(answer, "start", MonthText(first));

@@ -15,6 +15,12 @@ MonthYear MonthsAfter(std::int32_t Month, std::int32_t Year, std::int32_t Months
   return date;
 }
 
+MonthYear DefaultStartAfter(std::int32_t Month, std::int32_t Year) {
+  const MonthYear next = MonthsAfter(Month, Year, 1);
+  if (next.year > kLastStartYear) return {12, kLastStartYear};
+  return next;
+}
+
 void NextMonth(std::int32_t& Month, std::int32_t& Year) {
   ++Month;
   if (Month > 12) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 
-#include "desktools/calendar.h"
 #include "finance/month_year.h"
 #include "platform/dos.h"
 
@@ -30,13 +29,7 @@ void SetStartYear(std::int32_t year) {
 
 void SetStartMonthFromToday() {
   const DosDate today = GetDate();
-  const MonthYear start = MonthsAfter(today.month, today.year, 1);
-  if (start.year > kLastCalendarYear) {
-    // No later year fits the form's four-digit field or the calendar.
-    SetStartMonth(12);
-    SetStartYear(kLastCalendarYear);
-    return;
-  }
+  const MonthYear start = DefaultStartAfter(today.month, today.year);
   SetStartMonth(start.month);
   SetStartYear(start.year);
 }

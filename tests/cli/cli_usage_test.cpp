@@ -2,11 +2,13 @@
 // and exit status 2, before anything is computed.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/subcommands.h"
+#include "headless/headless.h"
 
 namespace {
 
@@ -100,6 +102,27 @@ TEST(CliUsageTest, EachSubcommandHasItsHelp) {
     EXPECT_NE(SubcommandsHelp().find("zentavo " + std::string(name) + " "), std::string::npos);
     EXPECT_EQ(out.Err, "") << name;
   }
+}
+
+// Without --start the payments start in the month after today, as on the form; in
+// December 9999 in that month itself, the last one a four-digit year holds.
+TEST(CliUsageTest, WithoutAStartTheMonthAfterTodayUpToDecember9999) {
+  struct Case {
+    std::int32_t year, month;
+    const char* start;
+  };
+  const Case cases[] = {{2027, 1, "2027-02"}, {2027, 12, "2028-01"}, {9999, 12, "9999-12"}};
+  for (const Case& c : cases) {
+    HeadlessOptions options;
+    options.start.year = c.year;
+    options.start.month = c.month;
+    HeadlessReset(options);
+    const CommandOutput out = RunCommand(
+        {"loan", "--present-value", "1000", "--rate", "12", "--months", "12", "-O", "csv"});
+    EXPECT_EQ(out.ExitCode, 0) << out.Err;
+    EXPECT_NE(out.Out.find(std::string(",") + c.start + ","), std::string::npos) << out.Out;
+  }
+  HeadlessReset();
 }
 
 TEST(CliUsageTest, NegativeFlowsAndOptionsWithEquals) {

@@ -26,6 +26,22 @@ TEST(MonthYearTest, MonthsAfter) {
   }
 }
 
+TEST(MonthYearTest, DefaultStartIsTheMonthAfterUpToDecember9999) {
+  struct Case {
+    int month, year, wantMonth, wantYear;
+  };
+  const Case cases[] = {
+      {1, 2027, 2, 2027},   {12, 2027, 1, 2028},
+      {2, 2028, 3, 2028},   {11, 9999, 12, 9999},  // the last month that can be shown
+      {12, 9999, 12, 9999},  // stays there: no later year fits a four-digit field
+  };
+  for (const Case& c : cases) {
+    const MonthYear got = DefaultStartAfter(c.month, c.year);
+    EXPECT_EQ(got.month, c.wantMonth) << c.month << "/" << c.year;
+    EXPECT_EQ(got.year, c.wantYear) << c.month << "/" << c.year;
+  }
+}
+
 TEST(MonthYearTest, NextMonth) {
   std::int32_t month = 12;
   std::int32_t year = 1990;
