@@ -8,14 +8,7 @@
 // total interest. Schedule rows (10,000 unless given): a 360-month schedule per row, a
 // CSV row a payment. Both write the same CSV, compared line by line. Last, a few
 // hundred loans from a shell loop that starts a process a loan, python3 -c or zentavo.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,41 +17,12 @@
 #include <vector>
 
 #include "kit/run_directory.h"
-
-extern char** environ;
+#include "timed_run.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct RunCost {
-  double seconds = -1;  // negative when the run failed
-  long maxResidentKb = 0;
-};
-
-// One run from its spawn to its end with standard output to the file out.
-RunCost TimeRun(const std::vector<std::string>& args, const std::filesystem::path& out) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args)
-    argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const auto start = Clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return {};
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  const std::chrono::duration<double> took = Clock::now() - start;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  return {took.count(), usage.ru_maxrss};
-}
+using bench::RunCost;
+using bench::TimeRun;
 
 // Loans of varied amounts, rates and terms, each solving its payment, all starting in
 // January 2027 (the file's text: no date of the machine's plays a part).
