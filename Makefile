@@ -10,8 +10,10 @@ TEST_JOBS  ?= $(shell echo $$((2 * $(JOBS))))
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 DESTDIR    ?=
-PACKAGES   := cmake g++ make pkg-config libncurses-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base xterm xvfb xdotool locales python3 bash-completion zsh fish \
-  faketime tzdata
+# What the build needs, then what the tests and benchmarks need.
+PACKAGES   := cmake g++ make pkg-config libncurses-dev nlohmann-json3-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base xterm xvfb xdotool locales \
+  python3 bash-completion zsh fish faketime tzdata
 # Installed as root for the tests that only run as root (the private print
 # server, the package's install test); skipped without root.
 ROOT_PACKAGES := cups-daemon cups-client dpkg-dev man-db
