@@ -210,9 +210,8 @@ TEST(MainScreen, EscAloneStaysAndShiftEscEnds) {
 
 TEST(MainScreen, F6RunsTheShellAndTheScreenComesBack) {
   TmuxSession session({"SHELL=/bin/sh"});
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   session.SendKeys("F6");
   ASSERT_TRUE(session.WaitFor(
       [](const Screen& s) {

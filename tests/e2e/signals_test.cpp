@@ -149,9 +149,8 @@ TEST(Signals, EverySignalThatEndsTheProgramPutsTheTerminalBack) {
 TEST(Signals, EndingWhileTheShellRunsEndsTheShellToo) {
   for (const int signal : {SIGTERM, SIGHUP}) {
     TmuxSession session({"SHELL=/bin/sh"}, kModesRun);
-    ASSERT_TRUE(session.Started());
     Screen screen;
-    ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+    ASSERT_TRUE(AtMainScreen(session, &screen));
     const pid_t pid = session.ProgramPid();
     ASSERT_GT(pid, 0);
     session.SendKeys("F6");
@@ -306,9 +305,7 @@ TEST(Signals, EndingAroundTheShellLeavesNothingRunning) {
       bool missed = true;
       for (int attempt = 1; missed && attempt <= kAttempts; ++attempt) {
         TmuxSession session({"SHELL=/bin/sh"}, kModesRun);
-        ASSERT_TRUE(session.Started());
-        Screen screen;
-        ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+        ASSERT_TRUE(AtMainScreen(session));
         const pid_t pid = session.ProgramPid();
         ASSERT_GT(pid, 0);
         ASSERT_EQ(ChildOf(pid), -1) << which;  // the program's first child is the shell

@@ -110,9 +110,8 @@ TEST(TerminalInput, EscdelayJoinsAnArrowKeySplitByASlowLink) {
 
 TEST(TerminalInput, ModesTheShellLeftOnAreTurnedOffWhenTheProgramComesBack) {
   TmuxSession session({"SHELL=/bin/sh"});
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   const std::string log = (session.Dir() / "out.log").string();
   session.Tmux({"pipe-pane", "-t", "z", "cat >> '" + log + "'"});
   session.SendKeys("F6");
