@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -29,6 +28,7 @@ namespace {
 
 using e2e::AtMainScreen;
 using e2e::ChildOf;
+using e2e::Eventually;
 using e2e::Screen;
 using e2e::Shows;
 using e2e::ShowsMainScreen;
@@ -55,17 +55,6 @@ void LogOutput(const TmuxSession& session) {
 
 std::string ReadLog(const TmuxSession& session) {
   return test_kit::ReadFileBytes(session.Dir() / "out.log");
-}
-
-// Polls until the condition holds or the deadline passes: tmux reads the program's
-// output, and the log gets it, a moment after the program wrote it.
-bool Eventually(const std::function<bool()>& condition) {
-  const auto deadline = e2e::Clock::now() + e2e::kDeadline;
-  while (!condition()) {
-    if (e2e::Clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
 }
 
 // Whether the last of a mode's requests written since the log began turned it on (or

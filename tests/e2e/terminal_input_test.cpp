@@ -127,10 +127,7 @@ TEST(TerminalInput, ModesTheShellLeftOnAreTurnedOffWhenTheProgramComesBack) {
     return session.Tmux({"display-message", "-p", "-t", "z", "#{mouse_any_flag} #{mouse_sgr_flag}"})
         .out;
   };
-  const auto deadline = e2e::Clock::now() + e2e::kDeadline;
-  while (flags() != "0 0\n" && e2e::Clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  e2e::Eventually([&flags] { return flags() == "0 0\n"; });
   EXPECT_EQ(flags(), "0 0\n");
   // tmux keeps the other two modes to itself: what the program asked for shows in its
   // output, after the shell's requests.

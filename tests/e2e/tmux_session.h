@@ -262,6 +262,17 @@ inline Screen ParseCapture(std::string_view capture) {
 using Clock = std::chrono::steady_clock;
 inline constexpr std::chrono::seconds kDeadline{10};
 
+// Polls until the condition holds or the deadline passes; whether it held. What the
+// program writes reaches tmux, a log or a file a moment later.
+inline bool Eventually(const std::function<bool()>& condition) {
+  const auto deadline = Clock::now() + kDeadline;
+  while (!condition()) {
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
 // The first child of a process, from /proc; -1 when it has none.
 inline pid_t ChildOf(pid_t parent) {
   const std::vector<test_kit::ChildProcess> children = test_kit::ChildProcesses(parent);
