@@ -132,12 +132,11 @@ TEST(DeskTools, ALatin1LocaleShowsItsOwnSquareSign) {
       [](const Screen& s) { return e2e::Shows(s, "Loan Amortization Calculations"); }, &screen))
       << screen.Plain();
   // What the program writes from now on, byte for byte.
-  const auto written = session.Dir() / "written";
-  session.Tmux({"pipe-pane", "-o", "-t", "z", "cat >> '" + written.string() + "'"});
+  session.LogOutput();
   session.SendKeys("F3");
   std::string bytes;
   e2e::Eventually([&] {
-    bytes = test_kit::ReadFileBytes(written);
+    bytes = session.OutputLog();
     return bytes.find("F9 Fixed") != std::string::npos;
   });
   EXPECT_NE(bytes.find("F7 x\xB2 F9 Fixed"), std::string::npos) << bytes;

@@ -22,7 +22,6 @@
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
 #include "kit/proc_reader.h"
-#include "kit/run_directory.h"
 
 namespace {
 
@@ -47,22 +46,12 @@ constexpr std::string_view kKeyboardPush = "\x1b[>1u";
 constexpr std::string_view kKeyboardPop = "\x1b[<u";
 constexpr std::string_view kNormalScreen = "\x1b[?1049l";
 
-// What the program writes to the terminal from now on goes to out.log too.
-void LogOutput(const TmuxSession& session) {
-  const std::string log = (session.Dir() / "out.log").string();
-  session.Tmux({"pipe-pane", "-t", "z", "cat >> '" + log + "'"});
-}
-
-std::string ReadLog(const TmuxSession& session) {
-  return test_kit::ReadFileBytes(session.Dir() / "out.log");
-}
-
 // Whether the last of a mode's requests written since the log began turned it on (or
 // off), waiting until one that does is there.
 bool ModeLeft(const TmuxSession& session, std::string_view onRequest, std::string_view offRequest,
               bool on) {
   return Eventually([&] {
-    const std::string log = ReadLog(session);
+    const std::string log = session.OutputLog();
     const auto lastOn = log.rfind(onRequest);
     const auto lastOff = log.rfind(offRequest);
     const bool offLast =
@@ -85,7 +74,7 @@ bool KeyboardFlagsLeft(const TmuxSession& session, bool on) {
 // flags of each screen apart.
 bool PoppedOnTheProgramsScreen(const TmuxSession& session) {
   return Eventually([&session] {
-    const std::string log = ReadLog(session);
+    const std::string log = session.OutputLog();
     const auto pop = log.rfind(kKeyboardPop);
     const auto normal = log.rfind(kNormalScreen);
     return pop != std::string::npos && normal != std::string::npos && pop < normal;
@@ -99,18 +88,6 @@ bool AnswerKeyboardQuery(const TmuxSession& session) {
   return KeyboardFlagsLeft(session, true);
 }
 
-// The normal screen and a visible cursor, as tmux sees the pane once it has read what
-// the program wrote ("0 1\n"); what it shows at the deadline otherwise.
-std::string ScreenModes(const TmuxSession& session) {
-  std::string modes;
-  Eventually([&] {
-    modes =
-        session.Tmux({"display-message", "-p", "-t", "z", "#{alternate_on} #{cursor_flag}"}).out;
-    return modes == "0 1\n";
-  });
-  return modes;
-}
-
 // True while the process runs: it exists and has not ended (a zombie has).
 bool Running(pid_t pid) {
   const char state = test_kit::ProcessState(pid);
@@ -121,14 +98,14 @@ TEST(Signals, EverySignalThatEndsTheProgramPutsTheTerminalBack) {
   for (const int signal : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPROF, SIGRTMIN + 1}) {
     TmuxSession session({}, kModesRun);
     ASSERT_TRUE(AtMainScreen(session));
-    LogOutput(session);
+    session.LogOutput();
     ASSERT_TRUE(AnswerKeyboardQuery(session)) << signal;
     const pid_t pid = session.ProgramPid();
     ASSERT_GT(pid, 0);
     kill(pid, signal);
     EXPECT_EQ(session.WaitForExitCode(), 128 + signal) << signal;
     EXPECT_EQ(session.WaitForFile("after"), session.WaitForFile("before")) << signal;
-    EXPECT_EQ(ScreenModes(session), "0 1\n") << signal;
+    EXPECT_EQ(session.ScreenModes(), "0 1\n") << signal;
     EXPECT_TRUE(OtherKeysLeft(session, false)) << signal;
     EXPECT_TRUE(KeyboardFlagsLeft(session, false)) << signal;
     EXPECT_TRUE(PoppedOnTheProgramsScreen(session)) << signal;
@@ -155,7 +132,7 @@ TEST(Signals, EndingWhileTheShellRunsEndsTheShellToo) {
     EXPECT_EQ(session.WaitForExitCode(), 128 + signal) << signal;
     EXPECT_FALSE(Running(shell)) << signal;
     EXPECT_EQ(session.WaitForFile("after"), session.WaitForFile("before")) << signal;
-    EXPECT_EQ(ScreenModes(session), "0 1\n") << signal;
+    EXPECT_EQ(session.ScreenModes(), "0 1\n") << signal;
   }
 }
 
@@ -310,7 +287,7 @@ TEST(Signals, EndingAroundTheShellLeavesNothingRunning) {
           if (Running(process)) kill(process, SIGKILL);  // not left behind by a failure
         }
         EXPECT_EQ(session.WaitForFile("after"), session.WaitForFile("before")) << which;
-        EXPECT_EQ(ScreenModes(session), "0 1\n") << which;
+        EXPECT_EQ(session.ScreenModes(), "0 1\n") << which;
       }
       EXPECT_FALSE(missed) << which << ": the shell ran each time before it could be held";
     }
@@ -326,14 +303,14 @@ TEST(Signals, StopPutsTheTerminalBackAndContinueTakesItAgain) {
                       "exec sleep 60");
   Screen screen;
   ASSERT_TRUE(AtMainScreen(session, &screen));
-  LogOutput(session);
+  session.LogOutput();
   ASSERT_TRUE(AnswerKeyboardQuery(session));
   const pid_t pid = session.ProgramPid();
   ASSERT_GT(pid, 0);
   kill(pid, SIGTSTP);
   ASSERT_EQ(session.WaitForFile("stopcode"), std::to_string(128 + SIGTSTP));
   EXPECT_EQ(session.WaitForFile("during"), session.WaitForFile("before"));
-  EXPECT_EQ(ScreenModes(session), "0 1\n");
+  EXPECT_EQ(session.ScreenModes(), "0 1\n");
   EXPECT_TRUE(OtherKeysLeft(session, false));
   EXPECT_TRUE(KeyboardFlagsLeft(session, false));
   EXPECT_TRUE(PoppedOnTheProgramsScreen(session));

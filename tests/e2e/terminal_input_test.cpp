@@ -14,7 +14,6 @@
 
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
-#include "kit/run_directory.h"
 
 namespace {
 
@@ -112,8 +111,7 @@ TEST(TerminalInput, ModesTheShellLeftOnAreTurnedOffWhenTheProgramComesBack) {
   TmuxSession session({"SHELL=/bin/sh"});
   Screen screen;
   ASSERT_TRUE(AtMainScreen(session, &screen));
-  const std::string log = (session.Dir() / "out.log").string();
-  session.Tmux({"pipe-pane", "-t", "z", "cat >> '" + log + "'"});
+  session.LogOutput();
   session.SendKeys("F6");
   ASSERT_TRUE(session.WaitFor(
       [](const Screen& s) { return Shows(s, "Type EXIT to return to Zentavo II"); }, &screen))
@@ -131,7 +129,7 @@ TEST(TerminalInput, ModesTheShellLeftOnAreTurnedOffWhenTheProgramComesBack) {
   EXPECT_EQ(flags(), "0 0\n");
   // tmux keeps the other two modes to itself: what the program asked for shows in its
   // output, after the shell's requests.
-  const std::string out = test_kit::ReadFileBytes(log);
+  const std::string out = session.OutputLog();
   const auto shellOn = out.rfind("\x1b[?2004h");
   ASSERT_NE(shellOn, std::string::npos);
   EXPECT_NE(out.find("\x1b[?2004l", shellOn), std::string::npos);

@@ -375,6 +375,24 @@ class TmuxSession {
     return {};
   }
 
+  // What the program writes to the terminal from now on goes to out.log in the
+  // directory too; OutputLog() reads what has come so far.
+  void LogOutput() const {
+    Tmux({"pipe-pane", "-t", "z", "cat >> '" + (Dir() / "out.log").string() + "'"});
+  }
+  std::string OutputLog() const { return test_kit::ReadFileBytes(Dir() / "out.log"); }
+
+  // The normal screen and a visible cursor, as tmux sees the pane once it has read what
+  // the program wrote ("0 1\n"); what it shows at the deadline otherwise.
+  std::string ScreenModes() const {
+    std::string modes;
+    Eventually([&] {
+      modes = Tmux({"display-message", "-p", "-t", "z", "#{alternate_on} #{cursor_flag}"}).out;
+      return modes == "0 1\n";
+    });
+    return modes;
+  }
+
   // The terminal cursor: its 1-based position and whether it shows.
   struct Cursor {
     int row = 0, col = 0;
