@@ -88,12 +88,6 @@ bool AnswerKeyboardQuery(const TmuxSession& session) {
   return KeyboardFlagsLeft(session, true);
 }
 
-// True while the process runs: it exists and has not ended (a zombie has).
-bool Running(pid_t pid) {
-  const char state = test_kit::ProcessState(pid);
-  return state != 0 && state != 'Z';
-}
-
 TEST(Signals, EverySignalThatEndsTheProgramPutsTheTerminalBack) {
   for (const int signal : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPROF, SIGRTMIN + 1}) {
     TmuxSession session({}, kModesRun);
@@ -130,7 +124,7 @@ TEST(Signals, EndingWhileTheShellRunsEndsTheShellToo) {
     ASSERT_GT(shell, 0);
     kill(pid, signal);
     EXPECT_EQ(session.WaitForExitCode(), 128 + signal) << signal;
-    EXPECT_FALSE(Running(shell)) << signal;
+    EXPECT_TRUE(test_kit::HasEnded(shell)) << signal;
     EXPECT_EQ(session.WaitForFile("after"), session.WaitForFile("before")) << signal;
     EXPECT_EQ(session.ScreenModes(), "0 1\n") << signal;
   }
@@ -282,9 +276,9 @@ TEST(Signals, EndingAroundTheShellLeavesNothingRunning) {
         missed = sent.momentMissed;
         EXPECT_EQ(session.WaitForExitCode(), 128 + signal) << which;
         for (const pid_t process : sent.started) {
-          EXPECT_TRUE(Eventually([process] { return !Running(process); }))
+          EXPECT_TRUE(test_kit::WithinTime(test_kit::HasEnded, process, e2e::kDeadline))
               << which << ": " << CommandName(process) << " " << process << " still runs";
-          if (Running(process)) kill(process, SIGKILL);  // not left behind by a failure
+          if (!test_kit::HasEnded(process)) kill(process, SIGKILL);  // not left behind by a failure
         }
         EXPECT_EQ(session.WaitForFile("after"), session.WaitForFile("before")) << which;
         EXPECT_EQ(session.ScreenModes(), "0 1\n") << which;
