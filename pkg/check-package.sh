@@ -4,10 +4,11 @@
 # in a temporary directory and checks it:
 #   contents  its files, their modes and its control fields;
 #   install   (root only) dpkg -i, the installed program, manual page and bash
-#             completion, dpkg -r, and nothing of it left. The machine is left as it was: the test is
-#             skipped where any file of the package is there already, and one run
-#             at a time holds the lock. dpkg waits for its own lock while another
-#             dpkg or apt holds it; the test is skipped when that lasts 5 minutes.
+#             completion, dpkg -r, and nothing of it left. The machine is left as
+#             it was: the test is skipped where any file of the package is there
+#             already, and one run at a time holds the lock. dpkg waits for its own
+#             lock while another dpkg or apt holds it; the test is skipped when
+#             that lasts 5 minutes.
 # Exit status 77 means skipped.
 set -eu
 mode=$1

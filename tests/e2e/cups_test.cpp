@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "e2e/main_screen.h"
+#include "e2e/steps.h"
 #include "e2e/tmux_session.h"
 #include "kit/run_directory.h"
 
@@ -27,6 +28,7 @@ using e2e::AtMainScreen;
 using e2e::Clock;
 using e2e::Screen;
 using e2e::Shows;
+using e2e::Step;
 using e2e::TmuxSession;
 using test_kit::ReadFileBytes;
 
@@ -166,43 +168,35 @@ TEST(CupsPrinting, SchedulePageReachesAPrivateQueue) {
                       "CUPS_SERVER=\"$CUPS_SERVER\" PRINTER=zentavo \"$0\"; echo $? > exitcode");
   Screen screen;
   ASSERT_TRUE(AtMainScreen(session, &screen));
-  const auto step = [&session](const std::string& keys, const std::string& text,
-                               bool literal = false) {
-    if (!keys.empty()) session.SendKeys(keys, literal);
-    Screen now;
-    const bool shown = session.WaitFor([&text](const Screen& s) { return Shows(s, text); }, &now);
-    EXPECT_TRUE(shown) << "\"" << text << "\" after " << keys << ":\n" << now.Plain();
-    return shown;
-  };
   // 1,000 at 12 % over 12 months from January 1990.
-  ASSERT_TRUE(step("Enter", "Loan Amortization Calculations "));
+  ASSERT_TRUE(Step(session, "Enter", "Loan Amortization Calculations "));
   session.SendKeys("1000", true);
   session.SendKeys("Enter");
   session.SendKeys("12", true);
   session.SendKeys("Enter");
   session.SendKeys("Enter");
-  ASSERT_TRUE(step("12", "Term of the Loan                             : 12", true));
+  ASSERT_TRUE(Step(session, "12", "Term of the Loan                             : 12", true));
   session.SendKeys("Enter");
   session.SendKeys("Down");
-  ASSERT_TRUE(step("1", "1 = Jan etc)         : 1", true));
+  ASSERT_TRUE(Step(session, "1", "1 = Jan etc)         : 1", true));
   session.SendKeys("Enter");
-  ASSERT_TRUE(step("1990", ": 1990", true));
+  ASSERT_TRUE(Step(session, "1990", ": 1990", true));
   session.SendKeys("Enter");
   for (int i = 0; i < 3; ++i) {
     session.SendKeys("Up");
   }
-  ASSERT_TRUE(step("F1", "88.85"));
-  ASSERT_TRUE(step("Right", "Yes"));
-  ASSERT_TRUE(step("Enter", "Dec 1990"));
-  ASSERT_TRUE(step("P", "Print Lender and Borrower Names? :No  Yes", true));
-  ASSERT_TRUE(step("Enter", "Direct Output To Printer"));
+  ASSERT_TRUE(Step(session, "F1", "88.85"));
+  ASSERT_TRUE(Step(session, "Right", "Yes"));
+  ASSERT_TRUE(Step(session, "Enter", "Dec 1990"));
+  ASSERT_TRUE(Step(session, "P", "Print Lender and Borrower Names? :No  Yes", true));
+  ASSERT_TRUE(Step(session, "Enter", "Direct Output To Printer"));
   // Back on the page (shown once the page is written), then Esc ends the job with
   // its last sheet fed.
   session.SendKeys("Enter");
   ASSERT_TRUE(
       session.WaitFor([](const Screen& s) { return !Shows(s, "Direct Output To"); }, &screen))
       << screen.Plain();
-  ASSERT_TRUE(step("Escape", "Total Interest"));
+  ASSERT_TRUE(Step(session, "Escape", "Total Interest"));
 
   const std::string job = cups.WaitForJob();
   EXPECT_EQ(job.rfind("Present Value of the Loan                    :  1,000.00\r\n", 0), 0u)

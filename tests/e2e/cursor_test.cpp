@@ -5,10 +5,8 @@
 // lighted bar.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,8 +15,8 @@
 
 namespace {
 
+using e2e::AtMainScreen;
 using e2e::Screen;
-using e2e::ShowsMainScreen;
 using e2e::TmuxSession;
 
 // Stands for the calendar's month and year, whichever month it opens on.
@@ -39,22 +37,6 @@ struct Step {
   std::string shows = {};
 };
 
-struct Cursor {
-  int row = 0, col = 0;  // 1-based
-  bool shown = false;
-};
-
-Cursor CursorOf(const TmuxSession& session) {
-  std::istringstream in(
-      session.Tmux({"display-message", "-p", "-t", "z", "#{cursor_y} #{cursor_x} #{cursor_flag}"})
-          .out);
-  Cursor cursor;
-  in >> cursor.row >> cursor.col >> cursor.shown;
-  ++cursor.row;
-  ++cursor.col;
-  return cursor;
-}
-
 bool StartsWithMonth(const std::u32string& text) {
   for (const char32_t* month :
        {U"January ", U"February ", U"March ", U"April ", U"May ", U"June ", U"July ", U"August ",
@@ -70,15 +52,15 @@ bool StartsWithMonth(const std::u32string& text) {
 // checks the rest.
 void Walk(const TmuxSession& session, const std::vector<Step>& steps) {
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
     for (const std::string& key : step.keys) {
       session.SendKeys(key);
     }
-    Cursor cursor;
+    TmuxSession::Cursor cursor;
     const auto there = [&](const Screen& s) {
-      cursor = CursorOf(session);
+      cursor = session.TerminalCursor();
       const std::u32string row = s.Row(cursor.row);
       const std::u32string rest =
           cursor.col <= static_cast<int>(row.size()) ? row.substr(cursor.col - 1) : U"";

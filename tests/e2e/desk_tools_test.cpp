@@ -5,7 +5,6 @@
 
 #include <ctime>
 #include <string>
-#include <thread>
 
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
@@ -133,15 +132,13 @@ TEST(DeskTools, ALatin1LocaleShowsItsOwnSquareSign) {
       [](const Screen& s) { return e2e::Shows(s, "Loan Amortization Calculations"); }, &screen))
       << screen.Plain();
   // What the program writes from now on, byte for byte.
-  const auto written = session.Dir() / "written";
-  session.Tmux({"pipe-pane", "-o", "-t", "z", "cat >> '" + written.string() + "'"});
+  session.LogOutput();
   session.SendKeys("F3");
-  const auto deadline = e2e::Clock::now() + e2e::kDeadline;
   std::string bytes;
-  while (bytes.find("F9 Fixed") == std::string::npos && e2e::Clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    bytes = test_kit::ReadFileBytes(written);
-  }
+  e2e::Eventually([&] {
+    bytes = session.OutputLog();
+    return bytes.find("F9 Fixed") != std::string::npos;
+  });
   EXPECT_NE(bytes.find("F7 x\xB2 F9 Fixed"), std::string::npos) << bytes;
   session.SendKeys("Escape");
   session.SendKeys("C-q");

@@ -7,14 +7,13 @@
 #include <string>
 
 #include "e2e/main_screen.h"
+#include "e2e/steps.h"
 #include "e2e/tmux_session.h"
 #include "kit/run_directory.h"
 
 namespace {
 
 using e2e::AtMainScreen;
-using e2e::Screen;
-using e2e::Shows;
 using e2e::TmuxSession;
 using test_kit::ReadFileBytes;
 
@@ -33,39 +32,14 @@ class ReportSession {
   // Sends the keys (tmux names, or text when literal) and waits for text to show.
   ::testing::AssertionResult Step(const std::string& keys, const std::string& text,
                                   bool literal = false) {
-    if (!keys.empty()) session_.SendKeys(keys, literal);
-    Screen screen;
-    if (session_.WaitFor([&text](const Screen& s) { return Shows(s, text); }, &screen)) {
-      return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "\"" << text << "\" did not show after " << keys << ":\n"
-           << screen.Plain();
+    return e2e::Step(session_, keys, text, literal);
   }
 
   // From the main screen to the schedule of 10,000 at 10 % over 36 months from March
-  // 1990, the payment solved: three pages, the first from March.
+  // 1990: three pages, the first from March.
   ::testing::AssertionResult OpenSchedule() {
     if (auto start = AtMainScreen(session_); !start) return start;
-    if (auto step = Step("Enter", "Loan Amortization Calculations "); !step) return step;
-    for (const char* value : {"10000", "10"}) {
-      session_.SendKeys(value, true);
-      session_.SendKeys("Enter");
-    }
-    session_.SendKeys("Enter");  // the term in months
-    if (auto step = Step("36", ": 36", true); !step) return step;
-    session_.SendKeys("Enter");
-    session_.SendKeys("Down");
-    if (auto step = Step("3", ": 3 ", true); !step) return step;
-    session_.SendKeys("Enter");
-    if (auto step = Step("1990", ": 1990", true); !step) return step;
-    session_.SendKeys("Enter");
-    for (int i = 0; i < 3; ++i) {
-      session_.SendKeys("Up");
-    }
-    if (auto step = Step("F1", "322.67"); !step) return step;
-    if (auto step = Step("Right", "Yes"); !step) return step;
-    return Step("Enter", "Mar 1990");
+    return e2e::OpenSchedule(session_);
   }
 
   // P, no names, a disk file of that name (typed in small letters).

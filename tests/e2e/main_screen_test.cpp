@@ -185,9 +185,7 @@ TEST(MainScreen, CtrlQEndsTheProgramFromTheSizeNotice) {
   session.SendKeys("C-q");
   EXPECT_EQ(session.WaitForExitCode(), 0);
   EXPECT_EQ(session.WaitForFile("after"), session.WaitForFile("before"));
-  const auto state =
-      session.Tmux({"display-message", "-p", "-t", "z", "#{alternate_on} #{cursor_flag}"});
-  EXPECT_EQ(state.out, "0 1\n");
+  EXPECT_EQ(session.ScreenModes(), "0 1\n");
 }
 
 TEST(MainScreen, EscAloneStaysAndShiftEscEnds) {
@@ -210,9 +208,8 @@ TEST(MainScreen, EscAloneStaysAndShiftEscEnds) {
 
 TEST(MainScreen, F6RunsTheShellAndTheScreenComesBack) {
   TmuxSession session({"SHELL=/bin/sh"});
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+  ASSERT_TRUE(AtMainScreen(session, &screen));
   session.SendKeys("F6");
   ASSERT_TRUE(session.WaitFor(
       [](const Screen& s) {
@@ -296,9 +293,7 @@ TEST(MainScreen, SignalsLeaveTheTerminalAsItWas) {
     kill(pid, signal);
     EXPECT_EQ(session.WaitForExitCode(), 128 + signal) << signal;
     EXPECT_EQ(session.WaitForFile("after"), session.WaitForFile("before")) << signal;
-    const auto state =
-        session.Tmux({"display-message", "-p", "-t", "z", "#{alternate_on} #{cursor_flag}"});
-    EXPECT_EQ(state.out, "0 1\n") << signal;
+    EXPECT_EQ(session.ScreenModes(), "0 1\n") << signal;
   }
 }
 

@@ -9,12 +9,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "e2e/main_screen.h"
+#include "e2e/steps.h"
 #include "e2e/tmux_session.h"
 #include "kit/proc_reader.h"
 #include "kit/run_directory.h"
@@ -25,8 +25,10 @@ namespace fs = std::filesystem;
 using e2e::AtMainScreen;
 using e2e::BarItem;
 using e2e::Clock;
+using e2e::OpenSchedule;
 using e2e::Screen;
 using e2e::Shows;
+using e2e::Step;
 using e2e::TmuxSession;
 using test_kit::ProcessState;
 
@@ -49,43 +51,6 @@ std::vector<char> ChildStates(pid_t parent) {
   for (const test_kit::ChildProcess& child : test_kit::ChildProcesses(parent))
     states.push_back(child.stat.state);
   return states;
-}
-
-// Sends the keys (tmux names, or text when literal) and waits for text to show.
-::testing::AssertionResult Step(const TmuxSession& session, const std::string& keys,
-                                const std::string& text, bool literal = false) {
-  if (!keys.empty()) session.SendKeys(keys, literal);
-  Screen screen;
-  if (session.WaitFor([&text](const Screen& s) { return Shows(s, text); }, &screen)) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "\"" << text << "\" did not show after " << keys << ":\n"
-                                       << screen.Plain();
-}
-
-// The schedule of 10,000 at 10 % over 36 months from March 1990, from the main
-// menu.
-::testing::AssertionResult OpenSchedule(const TmuxSession& session) {
-  auto result = Step(session, "Enter", "Loan Amortization Calculations ");
-  for (const char* value : {"10000", "10"}) {
-    session.SendKeys(value, true);
-    session.SendKeys("Enter");
-  }
-  session.SendKeys("Enter");  // the term in months
-  if (result) result = Step(session, "36", ": 36", true);
-  session.SendKeys("Enter");
-  session.SendKeys("Down");
-  if (result) result = Step(session, "3", ": 3 ", true);
-  session.SendKeys("Enter");
-  if (result) result = Step(session, "1990", ": 1990", true);
-  session.SendKeys("Enter");
-  for (int i = 0; i < 3; ++i) {
-    session.SendKeys("Up");
-  }
-  if (result) result = Step(session, "F1", "322.67");
-  if (result) result = Step(session, "Right", "Yes");
-  if (result) result = Step(session, "Enter", "Mar 1990");
-  return result;
 }
 
 // The program has waited for its child.

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -23,12 +22,12 @@
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
 #include "kit/proc_reader.h"
-#include "kit/run_directory.h"
 
 namespace {
 
 using e2e::AtMainScreen;
 using e2e::ChildOf;
+using e2e::Eventually;
 using e2e::Screen;
 using e2e::Shows;
 using e2e::ShowsMainScreen;
@@ -47,33 +46,12 @@ constexpr std::string_view kKeyboardPush = "\x1b[>1u";
 constexpr std::string_view kKeyboardPop = "\x1b[<u";
 constexpr std::string_view kNormalScreen = "\x1b[?1049l";
 
-// What the program writes to the terminal from now on goes to out.log too.
-void LogOutput(const TmuxSession& session) {
-  const std::string log = (session.Dir() / "out.log").string();
-  session.Tmux({"pipe-pane", "-t", "z", "cat >> '" + log + "'"});
-}
-
-std::string ReadLog(const TmuxSession& session) {
-  return test_kit::ReadFileBytes(session.Dir() / "out.log");
-}
-
-// Polls until the condition holds or the deadline passes: tmux reads the program's
-// output, and the log gets it, a moment after the program wrote it.
-bool Eventually(const std::function<bool()>& condition) {
-  const auto deadline = e2e::Clock::now() + e2e::kDeadline;
-  while (!condition()) {
-    if (e2e::Clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
-
 // Whether the last of a mode's requests written since the log began turned it on (or
 // off), waiting until one that does is there.
 bool ModeLeft(const TmuxSession& session, std::string_view onRequest, std::string_view offRequest,
               bool on) {
   return Eventually([&] {
-    const std::string log = ReadLog(session);
+    const std::string log = session.OutputLog();
     const auto lastOn = log.rfind(onRequest);
     const auto lastOff = log.rfind(offRequest);
     const bool offLast =
@@ -96,7 +74,7 @@ bool KeyboardFlagsLeft(const TmuxSession& session, bool on) {
 // flags of each screen apart.
 bool PoppedOnTheProgramsScreen(const TmuxSession& session) {
   return Eventually([&session] {
-    const std::string log = ReadLog(session);
+    const std::string log = session.OutputLog();
     const auto pop = log.rfind(kKeyboardPop);
     const auto normal = log.rfind(kNormalScreen);
     return pop != std::string::npos && normal != std::string::npos && pop < normal;
@@ -110,36 +88,18 @@ bool AnswerKeyboardQuery(const TmuxSession& session) {
   return KeyboardFlagsLeft(session, true);
 }
 
-// The normal screen and a visible cursor, as tmux sees the pane once it has read what
-// the program wrote ("0 1\n"); what it shows at the deadline otherwise.
-std::string ScreenModes(const TmuxSession& session) {
-  std::string modes;
-  Eventually([&] {
-    modes =
-        session.Tmux({"display-message", "-p", "-t", "z", "#{alternate_on} #{cursor_flag}"}).out;
-    return modes == "0 1\n";
-  });
-  return modes;
-}
-
-// True while the process runs: it exists and has not ended (a zombie has).
-bool Running(pid_t pid) {
-  const char state = test_kit::ProcessState(pid);
-  return state != 0 && state != 'Z';
-}
-
 TEST(Signals, EverySignalThatEndsTheProgramPutsTheTerminalBack) {
   for (const int signal : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPROF, SIGRTMIN + 1}) {
     TmuxSession session({}, kModesRun);
     ASSERT_TRUE(AtMainScreen(session));
-    LogOutput(session);
+    session.LogOutput();
     ASSERT_TRUE(AnswerKeyboardQuery(session)) << signal;
     const pid_t pid = session.ProgramPid();
     ASSERT_GT(pid, 0);
     kill(pid, signal);
     EXPECT_EQ(session.WaitForExitCode(), 128 + signal) << signal;
     EXPECT_EQ(session.WaitForFile("after"), session.WaitForFile("before")) << signal;
-    EXPECT_EQ(ScreenModes(session), "0 1\n") << signal;
+    EXPECT_EQ(session.ScreenModes(), "0 1\n") << signal;
     EXPECT_TRUE(OtherKeysLeft(session, false)) << signal;
     EXPECT_TRUE(KeyboardFlagsLeft(session, false)) << signal;
     EXPECT_TRUE(PoppedOnTheProgramsScreen(session)) << signal;
@@ -149,9 +109,8 @@ TEST(Signals, EverySignalThatEndsTheProgramPutsTheTerminalBack) {
 TEST(Signals, EndingWhileTheShellRunsEndsTheShellToo) {
   for (const int signal : {SIGTERM, SIGHUP}) {
     TmuxSession session({"SHELL=/bin/sh"}, kModesRun);
-    ASSERT_TRUE(session.Started());
     Screen screen;
-    ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+    ASSERT_TRUE(AtMainScreen(session, &screen));
     const pid_t pid = session.ProgramPid();
     ASSERT_GT(pid, 0);
     session.SendKeys("F6");
@@ -165,9 +124,9 @@ TEST(Signals, EndingWhileTheShellRunsEndsTheShellToo) {
     ASSERT_GT(shell, 0);
     kill(pid, signal);
     EXPECT_EQ(session.WaitForExitCode(), 128 + signal) << signal;
-    EXPECT_FALSE(Running(shell)) << signal;
+    EXPECT_TRUE(test_kit::HasEnded(shell)) << signal;
     EXPECT_EQ(session.WaitForFile("after"), session.WaitForFile("before")) << signal;
-    EXPECT_EQ(ScreenModes(session), "0 1\n") << signal;
+    EXPECT_EQ(session.ScreenModes(), "0 1\n") << signal;
   }
 }
 
@@ -306,9 +265,7 @@ TEST(Signals, EndingAroundTheShellLeavesNothingRunning) {
       bool missed = true;
       for (int attempt = 1; missed && attempt <= kAttempts; ++attempt) {
         TmuxSession session({"SHELL=/bin/sh"}, kModesRun);
-        ASSERT_TRUE(session.Started());
-        Screen screen;
-        ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
+        ASSERT_TRUE(AtMainScreen(session));
         const pid_t pid = session.ProgramPid();
         ASSERT_GT(pid, 0);
         ASSERT_EQ(ChildOf(pid), -1) << which;  // the program's first child is the shell
@@ -319,12 +276,12 @@ TEST(Signals, EndingAroundTheShellLeavesNothingRunning) {
         missed = sent.momentMissed;
         EXPECT_EQ(session.WaitForExitCode(), 128 + signal) << which;
         for (const pid_t process : sent.started) {
-          EXPECT_TRUE(Eventually([process] { return !Running(process); }))
+          EXPECT_TRUE(test_kit::WithinTime(test_kit::HasEnded, process, e2e::kDeadline))
               << which << ": " << CommandName(process) << " " << process << " still runs";
-          if (Running(process)) kill(process, SIGKILL);  // not left behind by a failure
+          if (!test_kit::HasEnded(process)) kill(process, SIGKILL);  // not left behind by a failure
         }
         EXPECT_EQ(session.WaitForFile("after"), session.WaitForFile("before")) << which;
-        EXPECT_EQ(ScreenModes(session), "0 1\n") << which;
+        EXPECT_EQ(session.ScreenModes(), "0 1\n") << which;
       }
       EXPECT_FALSE(missed) << which << ": the shell ran each time before it could be held";
     }
@@ -340,14 +297,14 @@ TEST(Signals, StopPutsTheTerminalBackAndContinueTakesItAgain) {
                       "exec sleep 60");
   Screen screen;
   ASSERT_TRUE(AtMainScreen(session, &screen));
-  LogOutput(session);
+  session.LogOutput();
   ASSERT_TRUE(AnswerKeyboardQuery(session));
   const pid_t pid = session.ProgramPid();
   ASSERT_GT(pid, 0);
   kill(pid, SIGTSTP);
   ASSERT_EQ(session.WaitForFile("stopcode"), std::to_string(128 + SIGTSTP));
   EXPECT_EQ(session.WaitForFile("during"), session.WaitForFile("before"));
-  EXPECT_EQ(ScreenModes(session), "0 1\n");
+  EXPECT_EQ(session.ScreenModes(), "0 1\n");
   EXPECT_TRUE(OtherKeysLeft(session, false));
   EXPECT_TRUE(KeyboardFlagsLeft(session, false));
   EXPECT_TRUE(PoppedOnTheProgramsScreen(session));

@@ -14,7 +14,6 @@
 
 #include "e2e/main_screen.h"
 #include "e2e/tmux_session.h"
-#include "kit/run_directory.h"
 
 namespace {
 
@@ -110,11 +109,9 @@ TEST(TerminalInput, EscdelayJoinsAnArrowKeySplitByASlowLink) {
 
 TEST(TerminalInput, ModesTheShellLeftOnAreTurnedOffWhenTheProgramComesBack) {
   TmuxSession session({"SHELL=/bin/sh"});
-  ASSERT_TRUE(session.Started());
   Screen screen;
-  ASSERT_TRUE(session.WaitFor(ShowsMainScreen, &screen)) << screen.Plain();
-  const std::string log = (session.Dir() / "out.log").string();
-  session.Tmux({"pipe-pane", "-t", "z", "cat >> '" + log + "'"});
+  ASSERT_TRUE(AtMainScreen(session, &screen));
+  session.LogOutput();
   session.SendKeys("F6");
   ASSERT_TRUE(session.WaitFor(
       [](const Screen& s) { return Shows(s, "Type EXIT to return to Zentavo II"); }, &screen))
@@ -128,14 +125,11 @@ TEST(TerminalInput, ModesTheShellLeftOnAreTurnedOffWhenTheProgramComesBack) {
     return session.Tmux({"display-message", "-p", "-t", "z", "#{mouse_any_flag} #{mouse_sgr_flag}"})
         .out;
   };
-  const auto deadline = e2e::Clock::now() + e2e::kDeadline;
-  while (flags() != "0 0\n" && e2e::Clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  e2e::Eventually([&flags] { return flags() == "0 0\n"; });
   EXPECT_EQ(flags(), "0 0\n");
   // tmux keeps the other two modes to itself: what the program asked for shows in its
   // output, after the shell's requests.
-  const std::string out = test_kit::ReadFileBytes(log);
+  const std::string out = session.OutputLog();
   const auto shellOn = out.rfind("\x1b[?2004h");
   ASSERT_NE(shellOn, std::string::npos);
   EXPECT_NE(out.find("\x1b[?2004l", shellOn), std::string::npos);

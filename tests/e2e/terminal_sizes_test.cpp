@@ -293,16 +293,14 @@ TEST(TerminalSizes, AResizeStormEndsOnTheScreenAsItWas) {
   ASSERT_TRUE(session.WaitFor([](const Screen& s) { return Shows(s, "P to Print"); }, &before))
       << before.Plain();
 
-  std::vector<std::string> storm = {"tmux", "-S", (session.Dir() / "tmux.sock").string()};
+  // One tmux command line: 50 times 100 x 30 and back to 80 x 25.
+  std::vector<std::string> storm;
   for (int i = 0; i < 50; ++i) {
-    for (const char* size : {"100 30", "80 25"}) {
-      const std::string text = size;
-      storm.insert(storm.end(), {"resize-window", "-t", "z", "-x", text.substr(0, text.find(' ')),
-                                 "-y", text.substr(text.find(' ') + 1), ";"});
-    }
+    storm.insert(storm.end(), {"resize-window", "-t", "z", "-x", "100", "-y", "30", ";",
+                               "resize-window", "-t", "z", "-x", "80", "-y", "25", ";"});
   }
   storm.pop_back();
-  e2e::RunCommand(storm);
+  session.Tmux(storm);
   Screen screen;
   ASSERT_TRUE(session.WaitFor(
       [&before](const Screen& s) { return s.text == before.text && s.looks == before.looks; },

@@ -262,6 +262,17 @@ inline Screen ParseCapture(std::string_view capture) {
 using Clock = std::chrono::steady_clock;
 inline constexpr std::chrono::seconds kDeadline{10};
 
+// Polls until the condition holds or the deadline passes; whether it held. What the
+// program writes reaches tmux, a log or a file a moment later.
+inline bool Eventually(const std::function<bool()>& condition) {
+  const auto deadline = Clock::now() + kDeadline;
+  while (!condition()) {
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
 // The first child of a process, from /proc; -1 when it has none.
 inline pid_t ChildOf(pid_t parent) {
   const std::vector<test_kit::ChildProcess> children = test_kit::ChildProcesses(parent);
@@ -362,6 +373,24 @@ class TmuxSession {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return {};
+  }
+
+  // What the program writes to the terminal from now on goes to out.log in the
+  // directory too; OutputLog() reads what has come so far.
+  void LogOutput() const {
+    Tmux({"pipe-pane", "-t", "z", "cat >> '" + (Dir() / "out.log").string() + "'"});
+  }
+  std::string OutputLog() const { return test_kit::ReadFileBytes(Dir() / "out.log"); }
+
+  // The normal screen and a visible cursor, as tmux sees the pane once it has read what
+  // the program wrote ("0 1\n"); what it shows at the deadline otherwise.
+  std::string ScreenModes() const {
+    std::string modes;
+    Eventually([&] {
+      modes = Tmux({"display-message", "-p", "-t", "z", "#{alternate_on} #{cursor_flag}"}).out;
+      return modes == "0 1\n";
+    });
+    return modes;
   }
 
   // The terminal cursor: its 1-based position and whether it shows.
