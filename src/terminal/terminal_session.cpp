@@ -542,12 +542,9 @@ int TerminalWakeFd() {
 }
 
 void UpdateTerminal() {
-  if (isendwin()) {
-    const BoundedSizeForCurses bounded;
-    doupdate();
-  } else {
-    doupdate();
-  }
+  std::optional<BoundedSizeForCurses> bounded;
+  if (isendwin()) bounded.emplace();  // curses reads the size in this update
+  doupdate();
 }
 
 Clock::time_point TerminalSizeDue() {
