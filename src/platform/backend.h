@@ -32,7 +32,8 @@ void BackendClockShown(bool shown);
 bool BackendReportsShiftEsc();
 void BackendBell();
 void BackendSleep(int milliseconds);
-// A count of milliseconds that only goes forward, for timing what lasts a while.
+// A count of milliseconds, 0 or more, that only goes forward, for timing what lasts a
+// while.
 long BackendMilliseconds();
 LocalDateTime BackendNow();
 // Memory available to a program started now, in kilobytes.

@@ -12,8 +12,7 @@ struct ConsoleState {
   std::uint8_t attr = 0x07;
   bool breakCheck = true;  // kept because the emulated PC has it: Ctrl+Break is not read
   bool snowCheck = false;  // kept because the emulated PC has it: no retrace to wait for
-  bool toneSounding = false;
-  long toneEnd = 0;  // when the last tone ends, on the backend's clock
+  long toneEnd = 0;        // when the last tone ends, on the backend's clock (never below 0)
 };
 ConsoleState con;
 
@@ -182,9 +181,8 @@ void Bell() {
 
 void Tone(int milliseconds) {
   const long now = BackendMilliseconds();
-  if (!con.toneSounding || now >= con.toneEnd) {
+  if (now >= con.toneEnd) {
     Bell();
-    con.toneSounding = true;
     con.toneEnd = now + milliseconds;
   }
   if (KeyInputPending()) return;

@@ -136,6 +136,22 @@ int ExitCodeOf(int status) {
   return -1;
 }
 
+// Reaps the child if it has ended, without waiting: true when there is nothing left to
+// wait for, with exitCode as ExitCodeOf gives it, or -1 when it is no child of ours.
+bool Reaped(pid_t pid, int& exitCode) {
+  int status = 0;
+  const pid_t done = waitpid(pid, &status, WNOHANG);
+  if (done == pid) {
+    exitCode = ExitCodeOf(status);
+    return true;
+  }
+  if (done < 0 && errno != EINTR) {
+    exitCode = -1;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 pid_t StartProgram(const std::vector<std::string>& args, int inFd, int outFd, int errFd,
@@ -191,14 +207,7 @@ int WaitForProgram(pid_t pid) {
   int exitCode = -1;
   while (true) {
     ClearTerminalWake();
-    if (TerminalQuitPending()) break;
-    int status = 0;
-    const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) {
-      exitCode = ExitCodeOf(status);
-      break;
-    }
-    if (done < 0 && errno != EINTR) break;
+    if (TerminalQuitPending() || Reaped(pid, exitCode)) break;
     std::array<pollfd, 2> fds = {pollfd{TerminalWakeFd(), POLLIN, 0}, pollfd{pidFd, POLLIN, 0}};
     poll(fds.data(), fds.size(), pidFd >= 0 ? -1 : static_cast<int>(kWaitStep.count()));
   }
@@ -208,20 +217,11 @@ int WaitForProgram(pid_t pid) {
 
 bool WaitForProgramFor(pid_t pid, int timeoutMs, int& exitCode) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (true) {
-    int status = 0;
-    const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) {
-      exitCode = ExitCodeOf(status);
-      return true;
-    }
-    if (done < 0 && errno != EINTR) {  // not our child any more: nothing to wait for
-      exitCode = -1;
-      return true;
-    }
+  while (!Reaped(pid, exitCode)) {
     if (Clock::now() >= deadline) return false;
     std::this_thread::sleep_for(kWaitStep);
   }
+  return true;
 }
 
 // SIGCHLD is held meanwhile, and a child that ended just before is reaped here, so

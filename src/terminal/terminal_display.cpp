@@ -245,10 +245,10 @@ ScreenPoint TerminalCursorCell() {
   return {std::clamp(focus.row, 1, kScreenRows) - 1, std::clamp(focus.col, 1, kScreenCols) - 1};
 }
 
-// The terminal cursor at TerminalCursorCell; true when it moved or changed.
-bool PlaceCursor(bool cellsDrawn) {
+// The terminal cursor at cell (TerminalCursorCell); true when it moved or changed.
+bool PlaceCursor(ScreenPoint cell, bool cellsDrawn) {
   const int visible = BiosCursorShown() ? 1 : 0;
-  const auto [row, col] = TerminalCursorCell();
+  const auto [row, col] = cell;
   bool changed = false;
   leaveok(stdscr, FALSE);  // the size notice leaves the cursor where it falls
   if (visible != display.cursorVisible) {
@@ -266,11 +266,10 @@ bool PlaceCursor(bool cellsDrawn) {
 }
 
 // A view of fewer rows than the screen follows the window in use and the terminal cursor
-// (the field being edited, or the lighted item); when it moves every cell is drawn
-// again, and curses sends what changed on the terminal.
-void FollowWindowInUse() {
-  const int cursorRow = TerminalCursorCell().row + 1;
-  const int first = FirstShownRow(LINES, WindowInUse(), cursorRow, display.firstRow);
+// (the field being edited, or the lighted item), on cursorRow (0-based); when it moves
+// every cell is drawn again, and curses sends what changed on the terminal.
+void FollowWindowInUse(int cursorRow) {
+  const int first = FirstShownRow(LINES, WindowInUse(), cursorRow + 1, display.firstRow);
   if (first != display.firstRow) {
     display.firstRow = first;
     display.wholeScreen = true;
@@ -362,9 +361,10 @@ void BackendPresent() {
     }
   } else {
     display.noticeShown = false;
-    FollowWindowInUse();
+    const ScreenPoint cursor = TerminalCursorCell();
+    FollowWindowInUse(cursor.row);
     const bool drawn = DrawScreen();
-    changed = PlaceCursor(drawn) || drawn;
+    changed = PlaceCursor(cursor, drawn) || drawn;
   }
   if (changed) {
     wnoutrefresh(stdscr);

@@ -109,14 +109,15 @@ void NoteAnswer(const DecodedKey& decoded) {
 
 // Waits until the terminal has answered the queries of the start, or their time is up.
 // The answers are read out of pending without taking anything from it: keys typed
-// meanwhile wait there for the next key check.
+// meanwhile wait there for the next key check. Pending only grows meanwhile, so the
+// scan goes on from where it stopped.
 void WaitForTerminalAnswers() {
+  std::size_t at = 0;
+  SequenceRest scanRest = rest;
   while (TerminalAnswersPending()) {
-    const std::string_view bytes = pending;
-    SequenceRest scanRest = rest;
-    for (std::size_t at = 0; at < bytes.size();) {
+    while (at < pending.size()) {
       const DecodedKey decoded =
-          DecodeKeyBytes(bytes.substr(at), false, TerminalIsUtf8(), scanRest);
+          DecodeKeyBytes(std::string_view(pending).substr(at), false, TerminalIsUtf8(), scanRest);
       if (decoded.status == DecodeStatus::NeedMore) break;
       NoteAnswer(decoded);
       scanRest = decoded.rest;

@@ -80,7 +80,6 @@ struct Session {
   bool suspended = false;
   bool utf8 = false;
   bool linuxConsole = false;
-  bool keyboardAsked = false;      // the keyboard query is sent and not yet answered
   bool keyboardAnswered = false;   // the terminal answered the keyboard query
   bool otherKeysAnswered = false;  // ... the modifyOtherKeys query, with level 2 or more
   bool answersComplete = false;    // ... the device attributes query, sent after those
@@ -484,7 +483,6 @@ bool StartTerminal(std::string& problem) {
     WriteRaw(kKeyboardQuery);
     WriteRaw(kOtherKeysQuery);
     WriteRaw(kDeviceAttributesQuery);
-    session.keyboardAsked = true;
     session.answersDue = std::chrono::steady_clock::now() + kAnswerWait;
   }
   ++starts;
@@ -542,12 +540,9 @@ int TerminalWakeFd() {
 }
 
 void UpdateTerminal() {
-  if (isendwin()) {
-    const BoundedSizeForCurses bounded;
-    doupdate();
-  } else {
-    doupdate();
-  }
+  std::optional<BoundedSizeForCurses> bounded;
+  if (isendwin()) bounded.emplace();  // curses reads the size in this update
+  doupdate();
 }
 
 Clock::time_point TerminalSizeDue() {
@@ -589,8 +584,9 @@ void HandleTerminalEvents() {
 }
 
 void KeyboardQueryAnswered() {
-  if (!session.started || !session.keyboardAsked) return;  // an answer nobody asked for
-  session.keyboardAsked = false;
+  // The query is sent once a start, never on the Linux console: any other answer is
+  // one nobody asked for.
+  if (!session.started || session.linuxConsole || session.keyboardAnswered) return;
   session.keyboardAnswered = true;
   PushKeyboardFlags();
 }
