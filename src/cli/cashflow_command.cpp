@@ -1,7 +1,6 @@
 // zentavo npv and irr: the cash-flow form's term, rate, investment and flows, and its
 // result on row 4.
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -126,11 +125,8 @@ void CalculateCashFlows(const CalculationCall& call, Answer& answer) {
                   result.Box);
     return;
   }
-  const auto flowCount = static_cast<std::uint8_t>(values.Term);
-  const double value = npv ? NetPresentValue(values.Flows, flowCount, values.DiscountRate)
-                           : SearchIrr(values.Flows, values.EstimatedRate / 100, flowCount);
-  SetValue(answer, resultKey, Amount{value});
-  if (!npv) WarnOfUnsettledRate(answer, values, value);
+  SetValue(answer, resultKey, Amount{result.Value});
+  if (!npv) WarnOfUnsettledRate(answer, values, result.Value);
   texts[kResultRow] = result.Text;
   const auto lastRow = static_cast<std::int16_t>(kFirstFlowRow + values.Term - 1);
   for (std::int16_t row = kTermRow; row <= lastRow; ++row) {
