@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/command_run.h"
 #include "cli/commands.h"
 #include "cli/shown_value.h"
 #include "finance/loan_math.h"
@@ -233,8 +234,8 @@ void AddScheduleTables(Answer& answer, const LoanTerms& terms, MonthYear start) 
   PaymentTable table;
   PrepareSchedule(table, terms.PresentValue, terms.PaymentAmount, terms.InterestRate,
                   PaymentCount(terms));
-  AnswerTable payments{"payments", {"month", "balance", "principal", "interest"}, {}};
-  AnswerTable years{"years", {"year", "interest", "principal"}, {}};
+  AnswerTable payments{kPaymentsTable, {kPaymentColumns.begin(), kPaymentColumns.end()}, {}};
+  AnswerTable years{kYearsTable, {kYearColumns.begin(), kYearColumns.end()}, {}};
   payments.Rows.reserve(static_cast<std::size_t>(table.Count));
   std::int32_t month = start.month;
   std::int32_t year = start.year;
