@@ -6,7 +6,7 @@
 //   batch_bench build/zentavo [payment rows] [schedule rows]
 // Payment rows (1,000,000 unless given): the payment of a loan solved per row, with its
 // total interest. Schedule rows (10,000 unless given): a 360-month schedule per row, a
-// CSV row a payment. Both write the same CSV, compared line by line. Last, a few
+// CSV row a payment. Both write the same CSV, compared line by line. Last, a
 // hundred loans from a shell loop that starts a process a loan, python3 -c or zentavo.
 #include <algorithm>
 #include <cstdio>
@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
       std::printf("%34s %ld lines differ from the Python loop's\n", "", differing);
   }
 
-  // A process a loan, as a shell loop runs them: the first few hundred loans alone.
+  // A process a loan, as a shell loop runs them: the first hundred loans alone.
   const long sample = std::min(paymentRows, 100L);
   const std::filesystem::path loans = dir.Path() / "loans.csv";
   WriteLoans(loans, sample, false);

@@ -64,12 +64,8 @@ void RefuseSolve(Answer& answer, std::string message) {
 
 void AddFormLine(Answer& answer, std::string_view label, std::string_view text) {
   const std::string_view shown = TrimBlanks(text);
-  answer.Text += LabelName(label);
+  answer.Text += TrimBlanks(label.substr(0, label.find(':')));
   answer.Text += shown.empty() ? ":" : ": ";
   answer.Text += shown;
   answer.Text += '\n';
-}
-
-std::string_view LabelName(std::string_view label) {
-  return TrimBlanks(label.substr(0, label.find(':')));
 }

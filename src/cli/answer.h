@@ -44,6 +44,3 @@ void RefuseSolve(Answer& answer, std::string message);
 // "Label: text", the label up to its colon and the text without the blanks around
 // them; a line the form leaves empty is "Label:" alone.
 void AddFormLine(Answer& answer, std::string_view label, std::string_view text);
-
-// A form line's label up to its colon, without the blanks around it.
-std::string_view LabelName(std::string_view label);

@@ -19,6 +19,22 @@ constexpr std::array<std::pair<std::string_view, OutputFormat>, 4> kFormats = {{
     {"tsv", OutputFormat::Tsv},
 }};
 
+// The amount in fixed point with its decimals after out, rounded as the forms round
+// their amounts (the exact binary value to the nearest decimal), never "-0".
+void AppendAmount(std::string& out, const Amount& a) {
+  AppendFixedPoint(out, a.Value, static_cast<std::uint8_t>(std::clamp(a.Decimals, 0, 24)));
+}
+
+// Value rounded to Decimals places; 0 for a value that rounds to zero, never -0.
+double RoundedAmount(double value, int decimals) {
+  if (!std::isfinite(value)) return value;
+  std::string text;
+  AppendAmount(text, {value, decimals});
+  double rounded = 0;
+  std::from_chars(text.data(), text.data() + text.size(), rounded);
+  return rounded;
+}
+
 // A value of a kind a JSON document holds.
 Json JsonValue(const AnswerValue& value) {
   struct Visit {
@@ -38,12 +54,6 @@ Json JsonValue(const AnswerValue& value) {
     Json operator()(const std::vector<std::string>& texts) const { return texts; }
   };
   return std::visit(Visit{}, value);
-}
-
-// The amount in fixed point with its decimals after out, rounded as the forms round
-// their amounts (the exact binary value to the nearest decimal), never "-0".
-void AppendAmount(std::string& out, const Amount& a) {
-  AppendFixedPoint(out, a.Value, static_cast<std::uint8_t>(std::clamp(a.Decimals, 0, 24)));
 }
 
 // A value as the text of one delimited field, before quoting, after out.
@@ -127,15 +137,6 @@ std::optional<OutputFormat> FormatNamed(std::string_view name) {
 
 std::string_view FormatNames() {
   return "text, json, csv or tsv";
-}
-
-double RoundedAmount(double value, int decimals) {
-  if (!std::isfinite(value)) return value;
-  std::string text;
-  AppendAmount(text, {value, decimals});
-  double rounded = 0;
-  std::from_chars(text.data(), text.data() + text.size(), rounded);
-  return rounded;
 }
 
 std::string JsonText(const AnswerRecord& record, bool oneLine) {

@@ -47,9 +47,6 @@ struct AnswerRecord {
   std::vector<AnswerTable> Tables;
 };
 
-// Value rounded to Decimals places; 0 for a value that rounds to zero, never -0.
-double RoundedAmount(double value, int decimals);
-
 // The record as one JSON object: the fields in their order, then each table as an
 // array of objects. OneLine writes it without line breaks (a line of JSON Lines),
 // otherwise indented; a line end follows either way.

@@ -73,7 +73,7 @@ void AppendAnswerRow(std::string& out, Answer&& answer, long row, OutputFormat f
 }
 
 const AnswerTable* ScheduleTable(const AnswerRecord& record, bool totals) {
-  const std::string_view key = totals ? "years" : "payments";
+  const std::string_view key = totals ? kYearsTable : kPaymentsTable;
   for (const AnswerTable& table : record.Tables) {
     if (table.Key == key) return &table;
   }
@@ -87,7 +87,8 @@ void WriteScheduleRows(CommandRun& run, const AnswerRecord& record, OutputFormat
   const AnswerTable* table = ScheduleTable(record, totals);
   if (table == nullptr) {
     if (row == 0) return;
-    std::vector<AnswerValue> values(totals ? 4 : 5, std::monostate{});
+    std::vector<AnswerValue> values(1 + (totals ? kYearColumns.size() : kPaymentColumns.size()),
+                                    std::monostate{});
     values[0] = std::int64_t{row};
     AppendDelimitedRow(run.Output.Out, values, format);
     return;
@@ -189,9 +190,9 @@ std::string HeaderOf(const Answer& answer, const OutputShape& shape, bool withRo
   if (withRow) names.emplace_back("row");
   if (shape.Schedule) {
     if (shape.Totals) {
-      names.insert(names.end(), {"year", "interest", "principal"});
+      names.insert(names.end(), kYearColumns.begin(), kYearColumns.end());
     } else {
-      names.insert(names.end(), {"month", "balance", "principal", "interest"});
+      names.insert(names.end(), kPaymentColumns.begin(), kPaymentColumns.end());
     }
   } else {
     for (const AnswerField& field : answer.Record.Fields)

@@ -1,7 +1,6 @@
 // zentavo npv and irr: the cash-flow form's term, rate, investment and flows, and its
 // result on row 4.
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -59,12 +58,13 @@ void CalculateCashFlows(const CalculationCall& call, Answer& answer) {
   const CashFlowScreen screen =
       npv ? CashFlowScreen::NetPresentValue : CashFlowScreen::InternalRateOfReturn;
   const std::string_view rateName = npv ? "rate" : "estimate";
+  const std::string rateOption = Dashed(rateName);
   const std::string_view rateKey = npv ? "discount_rate_percent" : "estimate_percent";
   const std::string_view resultKey = npv ? "npv" : "irr_percent";
   answer.Record = RecordOf(call.Name, {rateKey, "investment", "flows", resultKey});
   const auto rate = OptionValue(given, rateName);
   if (!rate) {
-    RefuseUse(answer, "'--" + std::string(rateName) + "' is missing");
+    RefuseUse(answer, "'" + rateOption + "' is missing");
     return;
   }
   if (given.Words.size() > static_cast<std::size_t>(kMaxCashFlows)) {
@@ -85,8 +85,7 @@ void CalculateCashFlows(const CalculationCall& call, Answer& answer) {
   }
   values.Term = read.LongValue;
   texts[kTermRow] = read.Text;
-  if (!ReadFieldValue(answer, "--" + std::string(rateName), *rate, CashFlowRowRules(kRateRow), true,
-                      read)) {
+  if (!ReadFieldValue(answer, rateOption, *rate, CashFlowRowRules(kRateRow), true, read)) {
     return;
   }
   (npv ? values.DiscountRate : values.EstimatedRate) = read.RealValue;
@@ -121,16 +120,11 @@ void CalculateCashFlows(const CalculationCall& call, Answer& answer) {
     // The box of a rate of -100 % or less concerns the rate; that of a result too large
     // concerns no option.
     const bool rateRefused = !DiscountRateUsable(npv ? values.DiscountRate : values.EstimatedRate);
-    RefuseWithBox(answer,
-                  rateRefused ? "--" + std::string(rateName) + " " + QuotedValue(*rate) : "",
-                  result.Box);
+    RefuseWithBox(answer, rateRefused ? rateOption + " " + QuotedValue(*rate) : "", result.Box);
     return;
   }
-  const auto flowCount = static_cast<std::uint8_t>(values.Term);
-  const double value = npv ? NetPresentValue(values.Flows, flowCount, values.DiscountRate)
-                           : SearchIrr(values.Flows, values.EstimatedRate / 100, flowCount);
-  SetValue(answer, resultKey, Amount{value});
-  if (!npv) WarnOfUnsettledRate(answer, values, value);
+  SetValue(answer, resultKey, Amount{result.Value});
+  if (!npv) WarnOfUnsettledRate(answer, values, result.Value);
   texts[kResultRow] = result.Text;
   const auto lastRow = static_cast<std::int16_t>(kFirstFlowRow + values.Term - 1);
   for (std::int16_t row = kTermRow; row <= lastRow; ++row) {

@@ -119,12 +119,8 @@ std::string NameList(std::span<const std::string_view> names, std::string_view l
 
 bool OneTermOption(Answer& answer, const GivenArgs& given) {
   if (!HasOption(given, "months") || !HasOption(given, "years")) return true;
-  RefuseBothTerms(answer);
-  return false;
-}
-
-void RefuseBothTerms(Answer& answer) {
   RefuseUse(answer, "give --months or --years, not both");
+  return false;
 }
 
 std::string Dashed(std::string_view name) {

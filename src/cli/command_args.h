@@ -46,8 +46,6 @@ std::string NameList(std::span<const std::string_view> names, std::string_view l
 
 // False, with the use refused, when both --months and --years are given.
 bool OneTermOption(Answer& answer, const GivenArgs& given);
-// That refusal.
-void RefuseBothTerms(Answer& answer);
 
 // The option's name with its two dashes before it.
 std::string Dashed(std::string_view name);

@@ -4,9 +4,11 @@
 
 namespace {
 
+// A subcommand's own help and the example after the help every one shares.
 struct HelpText {
   std::string_view name;
   std::string_view text;
+  std::string_view example;
 };
 
 constexpr std::string_view kLoanHelp =
@@ -175,37 +177,26 @@ constexpr std::string_view kCommonHelp =
     "--input failed; 2 for a bad use of the command (the problem on standard error).\n"
     "Warnings go to standard error and leave the exit status as it is.\n";
 
-struct Example {
-  std::string_view name;
-  std::string_view line;
-};
-
 constexpr std::array<HelpText, 6> kHelp = {{
-    {"loan", kLoanHelp},
-    {"investment", kInvestmentHelp},
-    {"annuity", kAnnuityHelp},
-    {"withdrawal", kWithdrawalHelp},
-    {"npv", kNpvHelp},
-    {"irr", kIrrHelp},
-}};
-
-constexpr std::array<Example, 6> kExamples = {{
-    {"loan", "zentavo loan --present-value 10,000 --rate 7.42 --months 60 --start 3/2027"},
-    {"investment", "zentavo investment --principal 1,000 --rate 6 --years 10 --frequency monthly"},
-    {"annuity", "zentavo annuity --deposit 100 --rate 5 --years 20 --frequency monthly"},
-    {"withdrawal",
+    {"loan", kLoanHelp,
+     "zentavo loan --present-value 10,000 --rate 7.42 --months 60 --start 3/2027"},
+    {"investment", kInvestmentHelp,
+     "zentavo investment --principal 1,000 --rate 6 --years 10 --frequency monthly"},
+    {"annuity", kAnnuityHelp,
+     "zentavo annuity --deposit 100 --rate 5 --years 20 --frequency monthly"},
+    {"withdrawal", kWithdrawalHelp,
      "zentavo withdrawal --principal 100,000 --rate 5 --years 20 --frequency monthly"},
-    {"npv", "zentavo npv --rate 10 --investment 1,000 400 400 400"},
-    {"irr", "zentavo irr --estimate 10 --investment 1,000 400 400 400"},
+    {"npv", kNpvHelp, "zentavo npv --rate 10 --investment 1,000 400 400 400"},
+    {"irr", kIrrHelp, "zentavo irr --estimate 10 --investment 1,000 400 400 400"},
 }};
 
 }  // namespace
 
 std::string CommandHelp(std::string_view name) {
-  for (std::size_t i = 0; i < kHelp.size(); ++i) {
-    if (kHelp[i].name != name) continue;
-    return std::string(kHelp[i].text) + "\n" + std::string(kCommonHelp) + "\nExample:\n  " +
-           std::string(kExamples[i].line) + "\n";
+  for (const HelpText& help : kHelp) {
+    if (help.name != name) continue;
+    return std::string(help.text) + "\n" + std::string(kCommonHelp) + "\nExample:\n  " +
+           std::string(help.example) + "\n";
   }
   return {};
 }

@@ -3,6 +3,7 @@
 // more than a buffer's worth of its output.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -26,6 +27,14 @@ struct OutputShape {
   bool Schedule = false;
   bool Totals = false;
 };
+
+// The loan schedule's two tables in an answer, by their keys and columns: a row a
+// payment, and a row a calendar year.
+inline constexpr std::string_view kPaymentsTable = "payments";
+inline constexpr std::array<std::string_view, 4> kPaymentColumns = {"month", "balance", "principal",
+                                                                    "interest"};
+inline constexpr std::string_view kYearsTable = "years";
+inline constexpr std::array<std::string_view, 3> kYearColumns = {"year", "interest", "principal"};
 
 // Writes what Output holds to the streams once it holds more than a buffer's worth, or
 // all of it when final. False once a write of standard output has failed: the run

@@ -1,5 +1,6 @@
 #include "cli/input_rows.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

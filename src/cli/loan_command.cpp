@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/command_run.h"
 #include "cli/commands.h"
 #include "cli/shown_value.h"
 #include "finance/loan_math.h"
@@ -64,7 +65,6 @@ std::string_view KeyOf(int line) {
 // The loan's options as given, each looked up once.
 struct LoanGiven {
   std::string_view termOption;                           // "months" or "years"
-  bool bothTerms = false;                                // --months and --years
   std::array<std::optional<std::string_view>, 6> lines;  // the values of lines 1, 2, 4 and 5
   std::optional<std::string_view> start;
   std::optional<std::string_view> lender;
@@ -77,9 +77,7 @@ struct LoanGiven {
 
 LoanGiven LookUpOptions(const GivenArgs& args) {
   LoanGiven given;
-  const bool years = HasOption(args, "years");
-  given.termOption = years ? "years" : "months";
-  given.bothTerms = years && HasOption(args, "months");
+  given.termOption = TermOption(args);
   given.lines[kPresentValueLine] = OptionValue(args, "present-value");
   given.lines[kRateLine] = OptionValue(args, "rate");
   given.lines[kTermLine] = OptionValue(args, given.termOption);
@@ -233,8 +231,8 @@ void AddScheduleTables(Answer& answer, const LoanTerms& terms, MonthYear start) 
   PaymentTable table;
   PrepareSchedule(table, terms.PresentValue, terms.PaymentAmount, terms.InterestRate,
                   PaymentCount(terms));
-  AnswerTable payments{"payments", {"month", "balance", "principal", "interest"}, {}};
-  AnswerTable years{"years", {"year", "interest", "principal"}, {}};
+  AnswerTable payments{kPaymentsTable, {kPaymentColumns.begin(), kPaymentColumns.end()}, {}};
+  AnswerTable years{kYearsTable, {kYearColumns.begin(), kYearColumns.end()}, {}};
   payments.Rows.reserve(static_cast<std::size_t>(table.Count));
   std::int32_t month = start.month;
   std::int32_t year = start.year;
@@ -288,10 +286,7 @@ void CalculateLoan(const CalculationCall& call, Answer& answer) {
                                    "lender", "borrower", "purpose"})
                : RecordOf("loan", {"present_value", "annual_rate_percent", "term_months",
                                    "term_unit", "payment", "start", "total_interest", "solved"});
-  if (given.bothTerms) {
-    RefuseBothTerms(answer);
-    return;
-  }
+  if (!OneTermOption(answer, call.Given)) return;
   std::vector<std::string_view> missing;
   int unknownLine = 0;
   for (const LoanValue& value : kLoanValues) {

@@ -24,12 +24,12 @@ CashFlowResult CashFlowResultOf(CashFlowScreen Screen, const CashFlowValues& Val
     return result;
   }
   const std::uint8_t count = static_cast<std::uint8_t>(Values.Term < 0 ? 0 : Values.Term);
-  const double value =
+  result.Value =
       npv ? NetPresentValue(Values.Flows, count, rate) : SearchIrr(Values.Flows, rate / 100, count);
-  result.Text = FormatAmount(value, npv ? 15 : 6, 2);
+  result.Text = FormatAmount(result.Value, npv ? 15 : 6, 2);
   StripSpaces(result.Text);
   // A result that is not a number or too wide for row 4 is refused; the old one stays.
-  if (!IsFiniteReal(value) || result.Text.size() > kCashFlowResultCells) {
+  if (!IsFiniteReal(result.Value) || result.Text.size() > kCashFlowResultCells) {
     result.Box = ErrorBox("The calculated " + TextLine(npv ? "Net Present Value" : "IRR"),
                           "is too large to be shown.");
     result.Text.clear();

@@ -1,6 +1,18 @@
 #include "finance/savings_variants.h"
 
+#include <cstddef>
+
 namespace {
+
+// A "fill in" box: the body lines 3, 4, 5, 7, 8, 9, 11, 12 and 13, blank lines between.
+TextBlock FillInBox(std::array<std::string_view, 9> Body) {
+  TextBlock box = {" Error ", " Press Any Key To Continue "};
+  for (std::size_t j = 0; j < Body.size(); ++j) {
+    if (j == 3 || j == 6) box.emplace_back();  // lines 6 and 10 stay empty
+    box.emplace_back(Body[j]);
+  }
+  return box;
+}
 
 const SavingsVariant kInvestmentVariant = {
     {"Principal                 :", "Interest Rate (10 = 10%)  :", "Final Value of Investment :",
@@ -96,13 +108,4 @@ const SavingsVariant& AnnuityVariant() {
 
 const SavingsVariant& WithdrawalVariant() {
   return kWithdrawalVariant;
-}
-
-TextBlock FillInBox(std::array<std::string_view, 9> Body) {
-  TextBlock box = {" Error ", " Press Any Key To Continue "};
-  for (std::size_t j = 0; j < Body.size(); ++j) {
-    if (j == 3 || j == 6) box.emplace_back();  // lines 6 and 10 stay empty
-    box.emplace_back(Body[j]);
-  }
-  return box;
 }

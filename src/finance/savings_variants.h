@@ -19,6 +19,3 @@ struct SavingsVariant {
 const SavingsVariant& InvestmentVariant();
 const SavingsVariant& AnnuityVariant();
 const SavingsVariant& WithdrawalVariant();
-
-// A "fill in" box: the body lines 3, 4, 5, 7, 8, 9, 11, 12 and 13, blank lines between.
-TextBlock FillInBox(std::array<std::string_view, 9> Body);

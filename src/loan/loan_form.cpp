@@ -188,6 +188,27 @@ void ActOnKey() {
   }
 }
 
+// The nine labels from the cursor down, their rows recorded, and the start month and
+// year; the editing starts on line 1.
+void DrawLoanLabels() {
+  LoanForm& form = LoanFormState();
+  form.CurrentLine = 1;
+  DrawFormLabels(LoanLabels, form.LineRow);
+  GotoXY(kValueColumn, LoanLineRow(kStartMonthLine));
+  WriteLine(std::to_string(StartMonth()));
+  GotoXY(kValueColumn, LoanLineRow(kStartYearLine));
+  WriteLine(std::to_string(StartYear()));
+}
+
+// The form's key loop until Esc, on the window already shown.
+void RunLoanForm() {
+  LoanForm& form = LoanFormState();
+  do {
+    RunLineEditor();
+    if (form.LastKeyExtended || form.LastKey == Char::Enter || form.LastKey == '=') ActOnKey();
+  } while (!form.QuitRequested);
+}
+
 // Opens the loan window with its frame texts, key line and labels. False when the
 // window manager could not open it (it has said why).
 bool BuildLoanWindow() {
@@ -203,24 +224,6 @@ bool BuildLoanWindow() {
 }
 
 }  // namespace
-
-void DrawLoanLabels() {
-  LoanForm& form = LoanFormState();
-  form.CurrentLine = 1;
-  DrawFormLabels(LoanLabels, form.LineRow);
-  GotoXY(kValueColumn, LoanLineRow(kStartMonthLine));
-  WriteLine(std::to_string(StartMonth()));
-  GotoXY(kValueColumn, LoanLineRow(kStartYearLine));
-  WriteLine(std::to_string(StartYear()));
-}
-
-void RunLoanForm() {
-  LoanForm& form = LoanFormState();
-  do {
-    RunLineEditor();
-    if (form.LastKeyExtended || form.LastKey == Char::Enter || form.LastKey == '=') ActOnKey();
-  } while (!form.QuitRequested);
-}
 
 void InitLoanCalculator() {
   Loan() = LoanTerms{};

@@ -7,10 +7,3 @@ void InitLoanCalculator();
 // Builds the loan window on the first visit, or brings the hidden one back, runs the
 // form until Esc and hides the window again.
 void RunLoanCalculator();
-
-// The nine labels from the cursor down, their rows recorded, and the start month and
-// year; the editing starts on line 1.
-void DrawLoanLabels();
-
-// The form's key loop until Esc, on the window already shown.
-void RunLoanForm();
