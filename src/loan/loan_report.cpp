@@ -71,6 +71,8 @@ void PrintSchedulePage() {
     }
     const ReportPage page = ReportPageBlock(s, s.ScheduleIndex, s.PageMonth, s.PageYear);
     WriteLines(page.Lines);
+    s.YearInterest = 0;
+    s.YearPrincipal = 0;
     lines += page.SheetLines;
 
     const bool toPrinter = session.ReportName == kPrinterName;
